@@ -1,0 +1,13 @@
+#include "shell/ProgramSetup.h"
+
+#include <QCoreApplication>
+
+void ProgramSetup::beforeApplication()
+{
+    // Mesa and Qt keep compiled shaders under ~/.cache unless told not to; the program writes
+    // nothing to disk.
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName(QStringLiteral("zeran"));
+}
