@@ -10,4 +10,6 @@ void ProgramSetup::beforeApplication()
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName(QStringLiteral("zeran"));
+    // The pictures live in a static library; the linker keeps them only when asked for.
+    Q_INIT_RESOURCE(assets);
 }

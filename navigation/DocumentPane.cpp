@@ -1,0 +1,49 @@
+#include "navigation/DocumentPane.h"
+
+#include "navigation/archive/ArchivePath.h"
+
+#include <QFileInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+DocumentPane::DocumentPane(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(parent)
+{
+    setPage(new QWebEnginePage(profile, this));
+}
+
+void DocumentPane::openDocument(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        showMessage(
+            tr("Документ не найден"),
+            tr("Файла «%1» нет. Проверьте, что папка курса лежит рядом с программой.").arg(path));
+        return;
+    }
+    if (!file.isReadable()) {
+        showMessage(tr("Документ не открывается"),
+                    tr("Файл «%1» нельзя прочитать: нет прав на чтение.").arg(path));
+        return;
+    }
+    if (ArchivePath::isArchive(path)) {
+        openArchive(path);
+        return;
+    }
+    load(QUrl::fromLocalFile(path));
+}
+
+void DocumentPane::openArchive(const QString &path)
+{
+    load(QUrl::fromLocalFile(path));
+}
+
+void DocumentPane::showMessage(const QString &title, const QString &text)
+{
+    const QString html =
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+                       "<style>body{font-family:sans-serif;margin:2em;color:#000080}"
+                       "h1{font-size:1.4em}</style></head>"
+                       "<body><h1>%1</h1><p>%2</p></body></html>")
+            .arg(title.toHtmlEscaped(), text.toHtmlEscaped());
+    setHtml(html);
+}

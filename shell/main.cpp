@@ -1,0 +1,217 @@
+#include "shell/main.h"
+
+#include "components/DockPanel.h"
+#include "components/ImageList.h"
+#include "components/SplitterBar.h"
+#include "navigation/CourseLibrary.h"
+#include "navigation/CourseTree.h"
+#include "navigation/DocumentPane.h"
+#include "navigation/DocumentPath.h"
+#include "shell/PaneWidthRule.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QWebEngineProfile>
+
+namespace {
+const QColor navy(0x00, 0x00, 0x80);
+const QColor blue(0x00, 0x00, 0xFF);
+
+QFont pixelFont(const QString &family, int pixelHeight)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent), profile(std::make_unique<QWebEngineProfile>()),
+      JvImageList1(std::make_unique<ImageList>(QStringLiteral(":/tree/")))
+{
+    createWindow();
+    createDocumentPane();
+    createPageControl();
+    createStrips();
+    createMenu();
+    setTabOrder(PageControl1, RzSplitter1);
+    setTabOrder(RzSplitter1, RzToolbar1);
+    setTabOrder(RzToolbar1, RzSplitter2);
+    setTabOrder(RzSplitter2, Wb);
+    centreOnDesktop();
+}
+
+TForm1::~TForm1()
+{
+    // The pane's page must go before the profile it was made on.
+    delete Wb;
+}
+
+void TForm1::createWindow()
+{
+    setWindowIcon(QIcon(QStringLiteral(":/zeran.png")));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    client = new DockPanel(this);
+    client->setAutoFillBackground(true);
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    client->setPalette(background);
+    setCentralWidget(client);
+}
+
+void TForm1::createDocumentPane()
+{
+    Wb = new DocumentPane(profile.get(), client);
+    Wb->setGeometry(324, 72, 181, 241);
+}
+
+void TForm1::createPageControl()
+{
+    PageControl1 = new QTabWidget(client);
+    PageControl1->setGeometry(8, 29, 193, 783);
+    TabSheet1 = new DockPanel;
+    TabSheet2 = new DockPanel;
+    PageControl1->addTab(TabSheet1, QStringLiteral("Теория"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Практика"));
+
+    QStringList lessons;
+    QStringList laboratoryWorks;
+    for (int k = 1; k <= CourseLibrary::entriesPerTree; ++k) {
+        lessons << QStringLiteral("Урок %1").arg(k);
+        laboratoryWorks << QStringLiteral("Лабораторная работа №%1").arg(k);
+    }
+    // The first lesson has a picture of its own for its selected state; all others show the
+    // first picture.
+    TreeView1 = createTree(TabSheet1, lessons, 1);
+    TreeView2 = createTree(TabSheet2, laboratoryWorks, 0);
+    connect(TreeView1, &CourseTree::click, this, &TForm1::TreeView1Click);
+    connect(TreeView2, &CourseTree::click, this, &TForm1::TreeView2Click);
+}
+
+CourseTree *TForm1::createTree(DockPanel *page, const QStringList &texts, int firstSelectedImage)
+{
+    auto *tree = new CourseTree(page);
+    page->setDock(tree, DockPanel::Dock::Fill);
+    tree->setFont(pixelFont(QStringLiteral("Verdana"), 9));
+    QPalette text = tree->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        text.setColor(group, QPalette::Text, blue);
+    tree->setPalette(text);
+    tree->setIndentation(19);
+    for (int k = 0; k < texts.size(); ++k)
+        tree->addEntry(texts[k], JvImageList1->icon(2 * k, k == 0 ? firstSelectedImage : 0));
+    return tree;
+}
+
+void TForm1::createStrips()
+{
+    RzSplitter1 = new SplitterBar(client);
+    RzSplitter1->setGeometry(0, 29, 12, 588);
+    RzSplitter1->setColor(navy);
+    RzSplitter1->setBarColor(navy);
+    RzSplitter1->setBorder(SplitterBar::Border::Sunken);
+    RzSplitter1->setBarPosition(0);
+    RzSplitter1->setBarWidth(4);
+
+    RzToolbar1 = new QWidget(client);
+    RzToolbar1->setGeometry(0, 0, 985, 29);
+
+    RzSplitter2 = new SplitterBar(client);
+    RzSplitter2->setGeometry(200, 28, 15, 753);
+    RzSplitter2->setColor(navy);
+    RzSplitter2->setBorder(SplitterBar::Border::Raised);
+    RzSplitter2->setBarPosition(1);
+    RzSplitter2->setBarWidth(6);
+
+    JvClock1 = new QWidget(client);
+    JvClock1->setGeometry(0, 617, 985, 36);
+
+    client->setDock(RzToolbar1, DockPanel::Dock::Top);
+    client->setDock(JvClock1, DockPanel::Dock::Bottom);
+    client->setDock(RzSplitter1, DockPanel::Dock::Left);
+}
+
+void TForm1::createMenu()
+{
+    MainMenu1 = menuBar();
+    N1 = MainMenu1->addAction(QStringLiteral("Выход"), this, &TForm1::N1Click);
+    N2 = MainMenu1->addAction(QStringLiteral("Билеты"), this, &TForm1::N2Click);
+    N3 = MainMenu1->addAction(QStringLiteral("Тесты"), this, &TForm1::N3Click);
+    N4 = MainMenu1->addAction(QStringLiteral("О программе"), this, &TForm1::N4Click);
+}
+
+void TForm1::centreOnDesktop()
+{
+    client->resize(clientSizeAtCreation);
+    resize(clientSizeAtCreation + QSize(0, MainMenu1->sizeHint().height()));
+    if (const QScreen *desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
+}
+
+void TForm1::TreeView1Click()
+{
+    openFromTree(TreeView1, &CourseLibrary::lesson);
+}
+
+void TForm1::TreeView2Click()
+{
+    openFromTree(TreeView2, &CourseLibrary::laboratoryWork);
+}
+
+void TForm1::openFromTree(const CourseTree *tree, QString (*document)(int))
+{
+    const int row = tree->selectedRow();
+    if (row >= 0)
+        Wb->openDocument(DocumentPath::of(document(row)));
+}
+
+void TForm1::N1Click()
+{
+    // Ends the program at once: no question, no close query of any window.
+    QCoreApplication::exit(0);
+}
+
+void TForm1::N2Click()
+{
+    Wb->openDocument(DocumentPath::of(CourseLibrary::tickets()));
+}
+
+void TForm1::N3Click()
+{
+    Wb->openDocument(DocumentPath::of(CourseLibrary::tests()));
+}
+
+void TForm1::N4Click() {}
+
+void TForm1::FormCanResize(int newWidth, int)
+{
+    Wb->move(PaneWidthRule::leftBeforeResize(RzSplitter2->x()), Wb->y());
+    Wb->resize(PaneWidthRule::width(newWidth, RzSplitter1->width(), RzSplitter2->width(),
+                                    TreeView1->width()),
+               Wb->height());
+}
+
+void TForm1::FormResize()
+{
+    Wb->move(PaneWidthRule::leftAfterResize(RzSplitter2->x()), Wb->y());
+    client->setDock(Wb, DockPanel::Dock::Right);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    const int frameWidth = frameGeometry().width() - geometry().width();
+    FormCanResize(event->size().width() + frameWidth, event->size().height());
+    FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the run even while the About window is shown.
+    event->accept();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class CourseTree;
+class DockPanel;
+class DocumentPane;
+class ImageList;
+class QAction;
+class QMenuBar;
+class QTabWidget;
+class QWebEngineProfile;
+class SplitterBar;
+
+// The main window: the course trees on the left, the document pane on the right, the menu bar
+// above, the header strip and the clock bar around them.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize clientSizeAtCreation{985, 653};
+
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The one profile of the document pane; off the record, so nothing reaches the disk. It is
+    // declared first so that it outlives the pane's page.
+    std::unique_ptr<QWebEngineProfile> profile;
+    std::unique_ptr<ImageList> JvImageList1;
+
+    DockPanel *client = nullptr;
+    DocumentPane *Wb = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    DockPanel *TabSheet1 = nullptr;
+    CourseTree *TreeView1 = nullptr;
+    DockPanel *TabSheet2 = nullptr;
+    CourseTree *TreeView2 = nullptr;
+    SplitterBar *RzSplitter1 = nullptr;
+    QWidget *RzToolbar1 = nullptr;
+    SplitterBar *RzSplitter2 = nullptr;
+    QWidget *JvClock1 = nullptr;
+    QMenuBar *MainMenu1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *N3 = nullptr;
+    QAction *N4 = nullptr;
+
+public slots:
+    void TreeView1Click();
+    void TreeView2Click();
+    void N1Click();
+    void N2Click();
+    void N3Click();
+    void N4Click();
+    void FormCanResize(int newWidth, int newHeight);
+    void FormResize();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createWindow();
+    void createDocumentPane();
+    void createPageControl();
+    CourseTree *createTree(DockPanel *page, const QStringList &texts, int firstSelectedImage);
+    void createStrips();
+    void createMenu();
+    void centreOnDesktop();
+    void openFromTree(const CourseTree *tree, QString (*document)(int));
+};

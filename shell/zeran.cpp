@@ -1,0 +1,15 @@
+#include "shell/ProgramSetup.h"
+#include "shell/main.h"
+
+#include <QApplication>
+
+int main(int, char *argv[])
+{
+    ProgramSetup::beforeApplication();
+    // The program reads no command line: Qt sees only the program's own name.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    TForm1 Form1;
+    Form1.showMaximized();
+    return application.exec();
+}
