@@ -9,10 +9,21 @@
 DocumentPane::DocumentPane(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(parent)
 {
     setPage(new QWebEnginePage(profile, this));
+    startRenderer();
+}
+
+void DocumentPane::startRenderer()
+{
+    // An empty page starts the engine's renderer now rather than at the first click, which
+    // makes the first document as quick as the later ones. It also gives the window its final
+    // kind of surface before it is first shown, so that the window keeps the maximized state
+    // it asks for.
+    setHtml(QString());
 }
 
 void DocumentPane::openDocument(const QString &path)
 {
+    emit documentRequested(path);
     const QFileInfo file(path);
     if (!file.isFile()) {
         showMessage(

@@ -17,7 +17,12 @@ public:
     // the engine loads and draws on its own.
     void openDocument(const QString &path);
 
+signals:
+    // Told for every document asked for, before it is loaded.
+    void documentRequested(const QString &path);
+
 private:
+    void startRenderer();
     void openArchive(const QString &path);
     void showMessage(const QString &title, const QString &text);
 };

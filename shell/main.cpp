@@ -148,8 +148,31 @@ void TForm1::centreOnDesktop()
 {
     client->resize(clientSizeAtCreation);
     resize(clientSizeAtCreation + QSize(0, MainMenu1->sizeHint().height()));
+    normalSize = size();
     if (const QScreen *desktop = screen())
         move(desktop->availableGeometry().center() - rect().center());
+    borderGuard = new QTimer(this);
+    borderGuard->setSingleShot(true);
+    borderGuard->setInterval(150);
+    connect(borderGuard, &QTimer::timeout, this, &TForm1::keepFixedBorder);
+}
+
+bool TForm1::inNormalState() const
+{
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+void TForm1::keepFixedBorder()
+{
+    if (inNormalState() && size() != normalSize)
+        resize(normalSize);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        borderGuard->start();
 }
 
 void TForm1::TreeView1Click()
@@ -207,6 +230,10 @@ void TForm1::resizeEvent(QResizeEvent *event)
     const int frameWidth = frameGeometry().width() - geometry().width();
     FormCanResize(event->size().width() + frameWidth, event->size().height());
     FormResize();
+    // The window manager tells the new size and the new state separately; judge the size only
+    // once both have arrived.
+    if (isVisible())
+        borderGuard->start();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

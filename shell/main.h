@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -48,6 +49,13 @@ public:
     QAction *N3 = nullptr;
     QAction *N4 = nullptr;
 
+private:
+    // The border is fixed: in the normal state the window keeps the size it was created with.
+    // Window managers that allow maximizing only resizable windows get a resizable window, and
+    // a size left by dragging its border is taken back once the drag has settled.
+    QSize normalSize;
+    QTimer *borderGuard = nullptr;
+
 public slots:
     void TreeView1Click();
     void TreeView2Click();
@@ -59,6 +67,7 @@ public slots:
     void FormResize();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -70,5 +79,7 @@ private:
     void createStrips();
     void createMenu();
     void centreOnDesktop();
+    void keepFixedBorder();
+    bool inNormalState() const;
     void openFromTree(const CourseTree *tree, QString (*document)(int));
 };
