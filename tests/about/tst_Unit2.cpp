@@ -1,0 +1,138 @@
+#include "about/Unit2.h"
+#include "components/LedDisplay.h"
+#include "components/Memo.h"
+#include "support/WebTestEnvironment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+
+class TestUnit2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void createdHiddenWithItsDesign();
+    void memoHoldsTheTwelveLinesExactly();
+    void showingAgainNeverMakesASecondWindow();
+    void closingOnlyHides();
+    void resizeKeepsMemoAtTheRightAndLedInPlace_data();
+    void resizeKeepsMemoAtTheRightAndLedInPlace();
+
+private:
+    void showAndRaise();
+
+    TForm2 *form = nullptr;
+};
+
+void TestUnit2::init()
+{
+    form = new TForm2;
+}
+
+void TestUnit2::cleanup()
+{
+    delete form;
+}
+
+void TestUnit2::showAndRaise()
+{
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+void TestUnit2::createdHiddenWithItsDesign()
+{
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(form->size(), QSize(645, 417));
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(form->Image1->geometry(), QRect(0, 0, 429, 417));
+    QVERIFY(form->Image1->hasScaledContents());
+    QCOMPARE(form->Image1->pixmap().size(), QSize(1291, 1200));
+    QCOMPARE(form->RzLEDDisplay1->geometry(), QRect(7, 7, 418, 26));
+    QCOMPARE(form->RzLEDDisplay1->text(), QStringLiteral("ZERAN, V1.1"));
+    QCOMPARE(form->RzLEDDisplay1->backgroundColor(), QColor(0x00, 0x80, 0x80));
+    QCOMPARE(form->RzLEDDisplay1->litColor(), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(form->RzLEDDisplay1->unlitColor(), QColor(0x00, 0x33, 0x00));
+    QVERIFY(form->RzLEDDisplay1->isScrolling());
+    QCOMPARE(form->RzMemo1->geometry(), QRect(429, 0, 216, 417));
+    QCOMPARE(form->RzMemo1->font().pixelSize(), 20);
+    QCOMPARE(form->RzMemo1->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
+    // Created in this order, so the LED display lies over the picture.
+    const QObjectList children = form->children();
+    QVERIFY(children.indexOf(form->Image1) < children.indexOf(form->RzLEDDisplay1));
+    QVERIFY(children.indexOf(form->RzLEDDisplay1) < children.indexOf(form->RzMemo1));
+}
+
+void TestUnit2::memoHoldsTheTwelveLinesExactly()
+{
+    const QStringList expected{"Программа ",
+                               "предназначена для ",
+                               "самостоятельного ",
+                               "изучения ",
+                               "дисциплины \"ЗЕРАН\" ",
+                               "в помощь ",
+                               "студентам. ",
+                               "",
+                               "май 2012, Тарвенск.",
+                               "Разработчик д.т.н., ",
+                               "доцент Велдарова ",
+                               "Е.Н."};
+    QCOMPARE(form->RzMemo1->lines(), expected);
+}
+
+void TestUnit2::showingAgainNeverMakesASecondWindow()
+{
+    for (int i = 0; i < 3; ++i)
+        showAndRaise();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    int aboutWindows = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        aboutWindows += qobject_cast<TForm2 *>(widget) != nullptr;
+    QCOMPARE(aboutWindows, 1);
+}
+
+void TestUnit2::closingOnlyHides()
+{
+    showAndRaise();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QPointer<TForm2> guard(form);
+    QVERIFY(form->close());
+    QCoreApplication::processEvents();
+    QVERIFY(guard);
+    QVERIFY(!form->isVisible());
+    const int stepBefore = form->RzLEDDisplay1->scrollStep();
+    form->RzLEDDisplay1->advance();
+    QVERIFY(form->RzLEDDisplay1->scrollStep() != stepBefore);
+    showAndRaise();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->RzMemo1->lines().size(), 12);
+}
+
+void TestUnit2::resizeKeepsMemoAtTheRightAndLedInPlace_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(1000, 700);
+    QTest::newRow("smaller") << QSize(500, 300);
+    QTest::newRow("narrower than the LED") << QSize(300, 417);
+}
+
+void TestUnit2::resizeKeepsMemoAtTheRightAndLedInPlace()
+{
+    QFETCH(QSize, size);
+    showAndRaise();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->resize(size);
+    QTRY_COMPARE(form->size(), size);
+    QCOMPARE(form->RzMemo1->geometry(), QRect(size.width() - 216, 0, 216, size.height()));
+    QCOMPARE(form->Image1->geometry(), QRect(0, 0, size.width() - 216, size.height()));
+    QCOMPARE(form->RzLEDDisplay1->geometry(), QRect(7, 7, 418, 26));
+}
+
+ZERAN_WEB_TEST_MAIN(TestUnit2)
+#include "tst_Unit2.moc"

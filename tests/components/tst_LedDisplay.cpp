@@ -1,0 +1,130 @@
+#include "PaintRecorder.h"
+#include "components/LedDisplay.h"
+#include "support/WebTestEnvironment.h"
+
+#include <QImage>
+
+namespace {
+const QColor yellow(0xFF, 0xFF, 0x00);
+const QColor unlit(0x00, 0x33, 0x00);
+} // namespace
+
+class TestLedDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void innerAreaAndDots();
+    void textEntersFromTheRightAndWrapsWhenGone();
+    void stepRepaintsOnlyWhereTheTextMoved();
+    void stepWithTheTextOutsideRepaintsNothing();
+
+private:
+    void settle();
+    void stepTo(int step);
+    int litPixels();
+
+    QWidget *window = nullptr;
+    LedDisplay *display = nullptr;
+};
+
+void TestLedDisplay::init()
+{
+    window = new QWidget;
+    window->resize(432, 40);
+    display = new LedDisplay(window);
+    display->setGeometry(7, 7, 418, 26);
+    display->setText(QStringLiteral("ZERAN, V1.1"));
+    // Steps are driven by the test alone.
+    display->setScrollDelay(1000000);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestLedDisplay::cleanup()
+{
+    delete window;
+}
+
+void TestLedDisplay::settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void TestLedDisplay::stepTo(int step)
+{
+    while (display->scrollStep() != step)
+        display->advance();
+}
+
+int TestLedDisplay::litPixels()
+{
+    const QImage image = display->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == yellow;
+    }
+    return count;
+}
+
+void TestLedDisplay::innerAreaAndDots()
+{
+    // 1 px status border, 2 px border width, 1 px inner border on each side.
+    QCOMPARE(display->innerRect(), QRect(4, 4, 410, 18));
+    QCOMPARE(display->geometry().dotSize(), 2);
+    QCOMPARE(display->geometry().gap(), 0);
+    const QImage image = display->grab().toImage();
+    const QRect firstDot = display->geometry().dotRect(0, 0).translated(4, 4);
+    QCOMPARE(image.pixelColor(firstDot.topLeft()), unlit);
+    QCOMPARE(image.pixelColor(QPoint(4, 4)), QColor(0x00, 0x80, 0x80));
+}
+
+void TestLedDisplay::textEntersFromTheRightAndWrapsWhenGone()
+{
+    const int round = display->geometry().stepsPerRound();
+    QCOMPARE(display->scrollStep(), 0);
+    QCOMPARE(litPixels(), 0);
+    stepTo(round / 2);
+    QVERIFY(litPixels() > 0);
+    stepTo(round - 1);
+    QCOMPARE(litPixels(), 0);
+    display->advance();
+    QCOMPARE(display->scrollStep(), 0);
+}
+
+void TestLedDisplay::stepRepaintsOnlyWhereTheTextMoved()
+{
+    stepTo(100);
+    settle();
+    PaintRecorder recorder(display);
+    const QRect before = display->geometry().textRect(100);
+    display->advance();
+    settle();
+    const QRect after = display->geometry().textRect(101);
+    const QRect expected =
+        (before | after).translated(display->innerRect().topLeft()) & display->innerRect();
+    QCOMPARE(recorder.paints, 1);
+    QCOMPARE(recorder.painted.boundingRect(), expected);
+}
+
+void TestLedDisplay::stepWithTheTextOutsideRepaintsNothing()
+{
+    const int round = display->geometry().stepsPerRound();
+    stepTo(round - 1);
+    settle();
+    PaintRecorder recorder(display);
+    display->advance();
+    settle();
+    QCOMPARE(recorder.paints, 0);
+    display->hide();
+    stepTo(round / 2);
+    settle();
+    QCOMPARE(recorder.paints, 0);
+}
+
+ZERAN_WEB_TEST_MAIN(TestLedDisplay)
+#include "tst_LedDisplay.moc"

@@ -1,0 +1,105 @@
+#include "components/TitleCycle.h"
+
+#include <QTest>
+
+class TestTitleCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneCycle_data();
+    void oneCycle();
+    void fullAndEmptyForTwoStepsEach();
+    void blinkingKeepsTheCycleAroundTheFullTitle();
+    void settingTheTitleStartsOver();
+};
+
+void TestTitleCycle::oneCycle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("characters");
+
+    QTest::newRow("latin") << QStringLiteral("ZERAN") << 5;
+    QTest::newRow("cyrillic") << QStringLiteral("Зеранистика. Велдарова Е.Н. Тарвенск-2012") << 41;
+    QTest::newRow("surrogate pairs") << QStringLiteral("a\U0001D11Eb\U0001F4D6") << 4;
+    QTest::newRow("combining mark") << QStringLiteral("и\u0306ра") << 3;
+    QTest::newRow("one character") << QStringLiteral("Ж") << 1;
+}
+
+// Over 2N + 2 steps the caption grows one character per step to the whole title, keeps it one
+// more step, shrinks to nothing and stays empty one more step; then it starts again.
+void TestTitleCycle::oneCycle()
+{
+    QFETCH(QString, title);
+    QFETCH(int, characters);
+
+    TitleCycle cycle;
+    cycle.setTitle(title);
+    QCOMPARE(cycle.length(), characters);
+
+    QList<int> expected;
+    for (int n = 1; n <= characters; ++n)
+        expected << n;
+    expected << characters;
+    for (int n = characters - 1; n >= 0; --n)
+        expected << n;
+    expected << 0;
+    QCOMPARE(expected.size(), 2 * characters + 2);
+
+    for (int i = 0; i < expected.size(); ++i) {
+        const QString shown = cycle.step();
+        QVERIFY2(title.startsWith(shown), qPrintable(QString::number(i)));
+        // Never half a character: the shown text, measured as a title, has the expected length.
+        TitleCycle measure;
+        measure.setTitle(shown);
+        QCOMPARE(measure.length(), expected.at(i));
+    }
+    TitleCycle first;
+    first.setTitle(title);
+    QCOMPARE(cycle.step(), first.step());
+}
+
+void TestTitleCycle::fullAndEmptyForTwoStepsEach()
+{
+    const QString title = QStringLiteral("Зеранистика. Велдарова Е.Н. Тарвенск-2012");
+    TitleCycle cycle;
+    cycle.setTitle(title);
+    const int n = cycle.length();
+    QStringList shown;
+    for (int i = 0; i < 2 * (2 * n + 2); ++i)
+        shown << cycle.step();
+
+    QCOMPARE(shown.count(title), 4);
+    QCOMPARE(shown.at(n - 1), title);
+    QCOMPARE(shown.at(n), title);
+    QCOMPARE(shown.at(2 * n), QString());
+    QCOMPARE(shown.at(2 * n + 1), QString());
+    QCOMPARE(shown.count(QString()), 4);
+    QCOMPARE(shown.at(2 * n + 2), QStringLiteral("З"));
+}
+
+void TestTitleCycle::blinkingKeepsTheCycleAroundTheFullTitle()
+{
+    TitleCycle cycle;
+    cycle.setTitle(QStringLiteral("ab"));
+    cycle.setBlinkCount(2);
+    QStringList shown;
+    for (int i = 0; i < 10; ++i)
+        shown << cycle.step();
+    const QStringList expected{"a", "ab", "", "ab", "", "ab", "ab", "a", "", ""};
+    QCOMPARE(shown, expected);
+}
+
+void TestTitleCycle::settingTheTitleStartsOver()
+{
+    TitleCycle cycle;
+    cycle.setTitle(QStringLiteral("Зеран"));
+    for (int i = 0; i < 7; ++i)
+        cycle.step();
+    cycle.setTitle(QStringLiteral("Тарвенск"));
+    QCOMPARE(cycle.shown(), QString());
+    QCOMPARE(cycle.step(), QStringLiteral("Т"));
+}
+
+QTEST_APPLESS_MAIN(TestTitleCycle)
+#include "tst_TitleCycle.moc"
