@@ -1,6 +1,9 @@
 #include "navigation/DocumentPane.h"
 
+#include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/archive/ArchivePath.h"
+#include "navigation/archive/ArchiveProblemText.h"
+#include "navigation/archive/ArchiveReader.h"
 
 #include <QFileInfo>
 #include <QWebEnginePage>
@@ -23,6 +26,9 @@ void DocumentPane::startRenderer()
 
 void DocumentPane::openDocument(const QString &path)
 {
+    // The archive shown before is let go whatever comes next.
+    if (m_archiveHandler)
+        m_archiveHandler->release();
     emit documentRequested(path);
     const QFileInfo file(path);
     if (!file.isFile()) {
@@ -45,7 +51,23 @@ void DocumentPane::openDocument(const QString &path)
 
 void DocumentPane::openArchive(const QString &path)
 {
-    load(QUrl::fromLocalFile(path));
+    // Read afresh on every open: the file may have changed since it was last shown.
+    const ArchiveReadResult result = ArchiveReader::readFile(path);
+    if (!result.archive) {
+        showMessage(ArchiveProblemText::title(), ArchiveProblemText::explain(result.problem, path));
+        return;
+    }
+    load(archiveHandler()->show(result.archive));
+}
+
+ArchiveSchemeHandler *DocumentPane::archiveHandler()
+{
+    if (m_archiveHandler)
+        return m_archiveHandler;
+    m_archiveHandler = new ArchiveSchemeHandler(this);
+    page()->profile()->installUrlSchemeHandler(ArchiveSchemeHandler::schemeName(),
+                                               m_archiveHandler);
+    return m_archiveHandler;
 }
 
 void DocumentPane::showMessage(const QString &title, const QString &text)

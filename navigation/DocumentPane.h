@@ -2,6 +2,7 @@
 
 #include <QWebEngineView>
 
+class ArchiveSchemeHandler;
 class QWebEngineProfile;
 
 // The document pane: shows one course document at a time, a page or a web archive.
@@ -24,5 +25,8 @@ signals:
 private:
     void startRenderer();
     void openArchive(const QString &path);
+    ArchiveSchemeHandler *archiveHandler();
     void showMessage(const QString &title, const QString &text);
+
+    ArchiveSchemeHandler *m_archiveHandler = nullptr;
 };

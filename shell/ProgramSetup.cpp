@@ -1,5 +1,7 @@
 #include "shell/ProgramSetup.h"
 
+#include "navigation/ArchiveSchemeHandler.h"
+
 #include <QCoreApplication>
 
 void ProgramSetup::beforeApplication()
@@ -12,4 +14,5 @@ void ProgramSetup::beforeApplication()
     QCoreApplication::setApplicationName(QStringLiteral("zeran"));
     // The pictures live in a static library; the linker keeps them only when asked for.
     Q_INIT_RESOURCE(assets);
+    ArchiveSchemeHandler::registerScheme();
 }

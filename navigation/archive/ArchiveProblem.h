@@ -1,0 +1,15 @@
+#pragma once
+
+// Why a file could not be shown as a web archive.
+enum class ArchiveProblem {
+    None,
+    Unreadable,
+    Empty,
+    TooLarge,
+    NotAnArchive,
+    MissingBoundary,
+    BadBoundary,
+    Truncated,
+    NoRoot,
+    Undecodable,
+};

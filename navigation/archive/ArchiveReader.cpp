@@ -1,0 +1,309 @@
+#include "navigation/archive/ArchiveReader.h"
+
+#include "navigation/archive/ArchiveLocation.h"
+
+#include <QFile>
+
+// GLib names a struct member "signals", which Qt defines as a keyword.
+#undef signals
+#include <gmime/gmime.h>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+struct GObjectRelease
+{
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectRelease>;
+
+struct ByteArrayRelease
+{
+    void operator()(GByteArray *array) const { g_byte_array_unref(array); }
+};
+using GByteArrayPtr = std::unique_ptr<GByteArray, ByteArrayRelease>;
+
+// Deeper nesting than this is no page a tool has saved.
+constexpr int maximumDepth = 32;
+
+struct ParseWarnings
+{
+    bool truncated = false;
+    bool missingBoundary = false;
+};
+
+void noteWarning(gint64, GMimeParserWarning warning, const gchar *, gpointer data)
+{
+    auto *warnings = static_cast<ParseWarnings *>(data);
+    if (warning == GMIME_WARN_TRUNCATED_MESSAGE)
+        warnings->truncated = true;
+    if (warning == GMIME_CRIT_MULTIPART_WITHOUT_BOUNDARY)
+        warnings->missingBoundary = true;
+}
+
+QString rawHeader(GMimeObject *object, const char *name)
+{
+    GMimeHeader *header =
+        g_mime_header_list_get_header(g_mime_object_get_header_list(object), name);
+    if (!header)
+        return {};
+    const char *raw = g_mime_header_get_raw_value(header);
+    if (!raw)
+        return {};
+    // Unfolding a URL removes the line breaks together with the blanks that start the next line.
+    QByteArray value(raw);
+    value.replace('\r', QByteArray());
+    qsizetype lineBreak;
+    while ((lineBreak = value.indexOf('\n')) >= 0) {
+        qsizetype end = lineBreak + 1;
+        while (end < value.size() && (value.at(end) == ' ' || value.at(end) == '\t'))
+            ++end;
+        value.remove(lineBreak, end - lineBreak);
+    }
+    return ArchiveLocation::textOf(value.trimmed());
+}
+
+QByteArray mimeTypeOf(GMimeObject *object)
+{
+    GMimeContentType *type = g_mime_object_get_content_type(object);
+    if (!type)
+        return QByteArrayLiteral("application/octet-stream");
+    char *text = g_mime_content_type_get_mime_type(type);
+    const QByteArray mimeType = QByteArray(text).toLower();
+    g_free(text);
+    return mimeType;
+}
+
+QByteArray parameterOf(GMimeObject *object, const char *name)
+{
+    const char *value = g_mime_object_get_content_type_parameter(object, name);
+    return value ? QByteArray(value).trimmed() : QByteArray();
+}
+
+bool isDocument(GMimeObject *object)
+{
+    const QByteArray type = mimeTypeOf(object);
+    return type == "text/html" || type == "application/xhtml+xml";
+}
+
+QString contentIdOf(const QByteArray &reference)
+{
+    QByteArray id = reference.trimmed();
+    if (id.startsWith('<') && id.endsWith('>'))
+        id = id.mid(1, id.size() - 2);
+    return QString::fromUtf8(id);
+}
+
+// The part a multipart shows: its "start" part, else the first part of its "type", else the
+// first part; inside multipart/alternative the first HTML alternative (tools put placeholders
+// and frames among the alternatives).
+GMimeObject *rootOf(GMimeObject *object, int depth)
+{
+    if (GMIME_IS_PART(object))
+        return object;
+    if (!GMIME_IS_MULTIPART(object) || depth > maximumDepth)
+        return nullptr;
+    GMimeMultipart *multipart = GMIME_MULTIPART(object);
+    const int count = g_mime_multipart_get_count(multipart);
+    if (count == 0)
+        return nullptr;
+    if (mimeTypeOf(object) == "multipart/alternative") {
+        GMimeObject *fallback = nullptr;
+        for (int index = 0; index < count; ++index) {
+            GMimeObject *root = rootOf(g_mime_multipart_get_part(multipart, index), depth + 1);
+            if (root && isDocument(root))
+                return root;
+            fallback = fallback ? fallback : root;
+        }
+        return fallback;
+    }
+    const QString start = contentIdOf(parameterOf(object, "start"));
+    if (!start.isEmpty()) {
+        GMimeObject *started =
+            g_mime_multipart_get_subpart_from_content_id(multipart, start.toUtf8().constData());
+        if (started)
+            return rootOf(started, depth + 1);
+    }
+    const QByteArray type = parameterOf(object, "type").toLower();
+    if (type.isEmpty())
+        return rootOf(g_mime_multipart_get_part(multipart, 0), depth + 1);
+    for (int index = 0; index < count; ++index) {
+        GMimeObject *part = g_mime_multipart_get_part(multipart, index);
+        if (mimeTypeOf(part) == type)
+            return rootOf(part, depth + 1);
+    }
+    // The declared root type is missing; a document saved under another type still serves.
+    for (int index = 0; index < count; ++index) {
+        GMimeObject *root = rootOf(g_mime_multipart_get_part(multipart, index), depth + 1);
+        if (root && isDocument(root))
+            return root;
+    }
+    return nullptr;
+}
+
+struct DecodedBody
+{
+    QByteArray bytes;
+    bool decodable = true;
+};
+
+DecodedBody decodeBody(GMimePart *part)
+{
+    GMimeDataWrapper *content = g_mime_part_get_content(part);
+    if (!content)
+        return {};
+    GObjectPtr<GMimeStream> output(g_mime_stream_mem_new());
+    const bool unknownEncoding =
+        g_mime_part_get_content_encoding(part) == GMIME_CONTENT_ENCODING_DEFAULT &&
+        g_mime_object_get_header(GMIME_OBJECT(part), "Content-Transfer-Encoding");
+    if (g_mime_data_wrapper_write_to_stream(content, output.get()) < 0)
+        return {QByteArray(), false};
+    GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(output.get()));
+    DecodedBody body{
+        QByteArray(reinterpret_cast<const char *>(bytes->data), qsizetype(bytes->len))};
+    GMimeStream *encoded = g_mime_data_wrapper_get_stream(content);
+    const bool lostEverything =
+        body.bytes.isEmpty() && encoded && g_mime_stream_length(encoded) > 0 &&
+        g_mime_part_get_content_encoding(part) == GMIME_CONTENT_ENCODING_BASE64;
+    body.decodable = !unknownEncoding && !lostEverything;
+    return body;
+}
+
+// Collects the leaves of the MIME tree in archive order with the paths RFC 2557 gives them.
+class PartCollector
+{
+public:
+    explicit PartCollector(GMimeObject *root) : m_root(root) {}
+
+    void collect(GMimeObject *object, const QString &base, int depth)
+    {
+        if (depth > maximumDepth)
+            return;
+        if (GMIME_IS_MULTIPART(object)) {
+            const QString ownBase = baseOf(object, base, true);
+            GMimeMultipart *multipart = GMIME_MULTIPART(object);
+            for (int index = 0; index < g_mime_multipart_get_count(multipart); ++index)
+                collect(g_mime_multipart_get_part(multipart, index), ownBase, depth + 1);
+        } else if (GMIME_IS_PART(object)) {
+            add(GMIME_PART(object), baseOf(object, base, false));
+        }
+    }
+
+    QList<ArchivePart> parts;
+    qsizetype rootIndex = -1;
+    bool rootDecodable = true;
+
+private:
+    static QString baseOf(GMimeObject *object, const QString &enclosingBase, bool ownLocationCounts)
+    {
+        QString base = rawHeader(object, "Content-Base");
+        if (base.isEmpty() && ownLocationCounts)
+            base = rawHeader(object, "Content-Location");
+        return base.isEmpty() ? enclosingBase : ArchiveLocation::resolve(base, enclosingBase);
+    }
+
+    void add(GMimePart *mimePart, const QString &base)
+    {
+        GMimeObject *object = GMIME_OBJECT(mimePart);
+        ArchivePart part;
+        part.mimeType = mimeTypeOf(object);
+        part.charset = parameterOf(object, "charset");
+        DecodedBody body = decodeBody(mimePart);
+        part.body = std::move(body.bytes);
+        const QString location = rawHeader(object, "Content-Location");
+        const QString locationPath =
+            ArchiveLocation::pathOf(ArchiveLocation::resolve(location, base));
+        const char *contentId = g_mime_object_get_content_id(object);
+        const QString idPath =
+            contentId ? ArchiveLocation::pathOfContentId(QString::fromUtf8(contentId)) : QString();
+        part.path = !locationPath.isEmpty() ? locationPath : idPath;
+        if (part.path.isEmpty())
+            part.path = QStringLiteral("/part/%1").arg(parts.size());
+        if (!idPath.isEmpty() && idPath != part.path)
+            part.aliases.append(idPath);
+        if (object == m_root) {
+            rootIndex = parts.size();
+            rootDecodable = body.decodable;
+        }
+        parts.append(std::move(part));
+    }
+
+    GMimeObject *m_root;
+};
+
+ArchiveReadResult failure(ArchiveProblem problem)
+{
+    return ArchiveReadResult{nullptr, problem};
+}
+
+ArchiveReadResult readStream(GMimeStream *stream)
+{
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { g_mime_init(); });
+
+    ParseWarnings warnings;
+    std::unique_ptr<GMimeParserOptions, decltype(&g_mime_parser_options_free)> options(
+        g_mime_parser_options_new(), &g_mime_parser_options_free);
+    g_mime_parser_options_set_warning_callback(options.get(), &noteWarning, &warnings);
+    GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream));
+    GObjectPtr<GMimeObject> top(g_mime_parser_construct_part(parser.get(), options.get()));
+
+    if (!top || !g_mime_object_get_header(top.get(), "Content-Type"))
+        return failure(ArchiveProblem::NotAnArchive);
+    if (warnings.missingBoundary)
+        return failure(ArchiveProblem::MissingBoundary);
+    if (GMIME_IS_MULTIPART(top.get()) &&
+        g_mime_multipart_get_count(GMIME_MULTIPART(top.get())) == 0)
+        return failure(ArchiveProblem::BadBoundary);
+    if (warnings.truncated)
+        return failure(ArchiveProblem::Truncated);
+    GMimeObject *root = rootOf(top.get(), 0);
+    if (!root)
+        return failure(ArchiveProblem::NoRoot);
+
+    PartCollector collector(root);
+    collector.collect(top.get(), QString(), 0);
+    if (collector.rootIndex < 0)
+        return failure(ArchiveProblem::NoRoot);
+    if (!collector.rootDecodable)
+        return failure(ArchiveProblem::Undecodable);
+    return ArchiveReadResult{
+        std::make_shared<const MhtmlArchive>(std::move(collector.parts), collector.rootIndex),
+        ArchiveProblem::None};
+}
+
+} // namespace
+
+ArchiveReadResult ArchiveReader::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(ArchiveProblem::Unreadable);
+    const qint64 size = file.size();
+    if (size > maximumSize)
+        return failure(ArchiveProblem::TooLarge);
+    // Read straight into GMime's own buffer: the file is held in memory once.
+    GByteArrayPtr bytes(g_byte_array_sized_new(guint(size)));
+    g_byte_array_set_size(bytes.get(), guint(size));
+    const qint64 got = size == 0 ? 0 : file.read(reinterpret_cast<char *>(bytes->data), size);
+    if (got < 0)
+        return failure(ArchiveProblem::Unreadable);
+    g_byte_array_set_size(bytes.get(), guint(got));
+    if (got == 0)
+        return failure(ArchiveProblem::Empty);
+    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_byte_array(bytes.release()));
+    return readStream(stream.get());
+}
+
+ArchiveReadResult ArchiveReader::read(const QByteArray &bytes)
+{
+    if (bytes.size() > maximumSize)
+        return failure(ArchiveProblem::TooLarge);
+    if (bytes.isEmpty())
+        return failure(ArchiveProblem::Empty);
+    GObjectPtr<GMimeStream> stream(
+        g_mime_stream_mem_new_with_buffer(bytes.constData(), size_t(bytes.size())));
+    return readStream(stream.get());
+}

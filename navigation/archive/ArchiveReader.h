@@ -1,0 +1,19 @@
+#pragma once
+
+#include "navigation/archive/ArchiveReadResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Reads a web archive (MHTML, RFC 2557) into memory: GMime takes the MIME structure apart and
+// undoes the transfer encodings; this class adds what RFC 2557 puts on top (root part, part
+// locations, Content-ID) and says what is wrong with a file that is no usable archive.
+class ArchiveReader
+{
+public:
+    // Larger files are refused before they are read, so that no file can take memory unbounded.
+    static constexpr qint64 maximumSize = 128 * 1024 * 1024;
+
+    static ArchiveReadResult readFile(const QString &path);
+    static ArchiveReadResult read(const QByteArray &bytes);
+};

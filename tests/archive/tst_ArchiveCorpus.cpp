@@ -1,0 +1,154 @@
+// Every archive written by a real tool shows with its text, pictures and style sheets; the ones
+// broken on purpose show a message that names the file.
+#include "archive/PageProbe.h"
+#include "navigation/ArchiveSchemeHandler.h"
+#include "navigation/DocumentPane.h"
+#include "navigation/archive/ArchiveProblemText.h"
+#include "navigation/archive/ArchiveReader.h"
+#include "support/WebTestEnvironment.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QWebEngineProfile>
+
+namespace {
+
+const QString corpusFolder = QStringLiteral(ZERAN_MHTML_CORPUS "/");
+
+QString partPathOf(const QUrl &url)
+{
+    return url.path(QUrl::FullyEncoded) +
+           (url.hasQuery() ? QLatin1Char('?') + url.query(QUrl::FullyEncoded) : QString());
+}
+
+bool isArchiveUrl(const QUrl &url)
+{
+    return url.scheme().toLatin1() == ArchiveSchemeHandler::schemeName();
+}
+
+} // namespace
+
+class ArchiveCorpusTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void showsArchive_data();
+    void showsArchive();
+    void explainsBrokenArchive_data();
+    void explainsBrokenArchive();
+
+private:
+    QWebEngineProfile *m_profile = nullptr;
+    DocumentPane *m_pane = nullptr;
+};
+
+void ArchiveCorpusTest::initTestCase()
+{
+    if (!QFileInfo::exists(corpusFolder))
+        QSKIP("no shared corpus on this machine");
+    m_profile = new QWebEngineProfile(this);
+    m_pane = new DocumentPane(m_profile);
+    m_pane->resize(1000, 700);
+    m_pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pane));
+}
+
+void ArchiveCorpusTest::cleanupTestCase()
+{
+    delete m_pane;
+}
+
+void ArchiveCorpusTest::showsArchive_data()
+{
+    QTest::addColumn<QString>("title");
+    const QString frames = QStringLiteral("A page that contains multiple nested frames");
+    QTest::newRow("blink_content_transfer_encoding_none.mht")
+        << QStringLiteral("MHTML Content-Transfer-Encoding none test");
+    QTest::newRow("blink_multi_frames_contentid.mht") << frames;
+    QTest::newRow("blink_multi_frames_ie.mht") << frames;
+    QTest::newRow("blink_multi_frames_unmht.mht") << frames;
+    QTest::newRow("blink_page_with_css_and_js_ie.mht") << QString();
+    QTest::newRow("blink_page_with_css_and_js_unmht.mht") << QString();
+    QTest::newRow("blink_page_with_image_ie.mht") << QStringLiteral("Page with square");
+    QTest::newRow("blink_relaxed-content-type-parameters.mht") << QStringLiteral("MHTML Tests");
+    QTest::newRow("blink_resource_not_found_in_archive.mht") << QString();
+    QTest::newRow("blink_simple_page_ie.mht") << QStringLiteral("A simple page");
+    QTest::newRow("blink_simple_page_unmht.mht") << QStringLiteral("A simple page");
+    QTest::newRow("blink_transfer_encoding_8bit.mht") << QStringLiteral("MHTML Tests");
+    QTest::newRow("chrome2016_portfolio.mhtml") << QStringLiteral("Max Sindwani");
+    QTest::newRow("chrome2018_example.com.mhtml") << QStringLiteral("Example Domain");
+    QTest::newRow("chrome2018_hn.mhtml") << QStringLiteral("Hacker News");
+    QTest::newRow("chrome2020_iframes_tutorialspoint.mhtml")
+        << QStringLiteral("HTML - Iframes - Tutorialspoint");
+    QTest::newRow("chrome2021_interfax_cp1251.mhtml")
+        << QStringLiteral("Мурашко напомнил о возможности привлекать врачей-антиваксеров к "
+                          "ответственности");
+    QTest::newRow("chrome_lib.ru_koi8r.mhtml")
+        << QStringLiteral("Lib.Ru: Библиотека Максима Мошкова");
+    QTest::newRow("ie7_epa_permits.mht")
+        << QStringLiteral("Air Permit Programs | Air & Radiation | US EPA");
+    QTest::newRow("maf041_firefox_aperture.mhtml") << QStringLiteral("Aperture Framework");
+    QTest::newRow("unknown_converter_file_c_temp.mhtml") << QString();
+    QTest::newRow("wiznote_zhihu_gb2312.mht")
+        << QStringLiteral("2019年PHP最新面试题（含答案） - 知乎");
+}
+
+void ArchiveCorpusTest::showsArchive()
+{
+    QFETCH(QString, title);
+    const QString path = corpusFolder + QString::fromLatin1(QTest::currentDataTag());
+    const ArchiveReadResult read = ArchiveReader::readFile(path);
+    QVERIFY(read.archive);
+
+    QSignalSpy loaded(m_pane, &QWebEngineView::loadFinished);
+    m_pane->openDocument(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 60000);
+    QVERIFY(loaded.last().at(0).toBool());
+    QVERIFY(isArchiveUrl(m_pane->url()));
+
+    const QJsonObject page = PageProbe::survey(m_pane->page());
+    if (!title.isEmpty())
+        QCOMPARE(page.value("title").toString(), title);
+    QVERIFY(!page.value("text").toString().trimmed().isEmpty());
+    for (const QJsonValue &image : page.value("images").toArray()) {
+        const QUrl src(image["src"].toString());
+        if (!isArchiveUrl(src) || !read.archive->partAt(partPathOf(src)))
+            continue;
+        QVERIFY2(image["complete"].toBool() && image["width"].toInt() > 0,
+                 qPrintable(src.toString()));
+    }
+    for (const QJsonValue &link : page.value("links").toArray()) {
+        const QUrl href(link["href"].toString());
+        if (isArchiveUrl(href) && read.archive->partAt(partPathOf(href)))
+            QVERIFY2(link["loaded"].toBool(), qPrintable(href.toString()));
+    }
+}
+
+void ArchiveCorpusTest::explainsBrokenArchive_data()
+{
+    QTest::addColumn<int>("unused");
+    for (const char *name : {"blink_invalid-bad-boundary.mht", "blink_invalid-bad-boundary2.mht",
+                             "blink_malformed_mhtml_no_footer.mht", "ie8_x-user-defined.mhtml",
+                             "malformed_chrome2016_missing_boundary.mhtml",
+                             "malformed_chrome2016_missing_boundary_header.mhtml",
+                             "malformed_chrome2016_missing_headers.mhtml",
+                             "malformed_chrome2016_unexpected_eof.mhtml"})
+        QTest::newRow(name) << 0;
+}
+
+void ArchiveCorpusTest::explainsBrokenArchive()
+{
+    const QString path = corpusFolder + QString::fromLatin1(QTest::currentDataTag());
+    QSignalSpy loaded(m_pane, &QWebEngineView::loadFinished);
+    m_pane->openDocument(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+    const QJsonObject page = PageProbe::survey(m_pane->page());
+    QCOMPARE(page.value("title").toString(), ArchiveProblemText::title());
+    QVERIFY(page.value("text").toString().contains(path));
+}
+
+ZERAN_WEB_TEST_MAIN(ArchiveCorpusTest)
+#include "tst_ArchiveCorpus.moc"
