@@ -4,8 +4,7 @@ DockPanel::DockPanel(QWidget *parent) : QWidget(parent) {}
 
 void DockPanel::setDock(QWidget *child, Dock dock)
 {
-    if (docks.value(child, Dock::None) == dock)
-        return;
+    // Docking a child again places it anew, with the extent it has now.
     docks.insert(child, dock);
     arrange();
 }

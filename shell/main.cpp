@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QWebEngineProfile>
+#include <QWindow>
 
 namespace {
 const QColor navy(0x00, 0x00, 0x80);
@@ -56,6 +57,7 @@ void TForm1::createWindow()
     setWindowIcon(QIcon(QStringLiteral(":/zeran.png")));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     client = new DockPanel(this);
+    client->resize(clientSizeAtCreation);
     client->setAutoFillBackground(true);
     QPalette background = client->palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
@@ -146,7 +148,6 @@ void TForm1::createMenu()
 
 void TForm1::centreOnDesktop()
 {
-    client->resize(clientSizeAtCreation);
     resize(clientSizeAtCreation + QSize(0, MainMenu1->sizeHint().height()));
     normalSize = size();
     if (const QScreen *desktop = screen())
@@ -227,13 +228,21 @@ void TForm1::FormResize()
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    const int frameWidth = frameGeometry().width() - geometry().width();
-    FormCanResize(event->size().width() + frameWidth, event->size().height());
+    FormCanResize(event->size().width() + frameWidth(), event->size().height());
     FormResize();
     // The window manager tells the new size and the new state separately; judge the size only
     // once both have arrived.
     if (isVisible())
         borderGuard->start();
+}
+
+int TForm1::frameWidth() const
+{
+    const QWindow *handle = windowHandle();
+    if (!handle)
+        return 0;
+    const QMargins frame = handle->frameMargins();
+    return frame.left() + frame.right();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -81,5 +81,7 @@ private:
     void centreOnDesktop();
     void keepFixedBorder();
     bool inNormalState() const;
+    // The width of the window's border, left and right together.
+    int frameWidth() const;
     void openFromTree(const CourseTree *tree, QString (*document)(int));
 };

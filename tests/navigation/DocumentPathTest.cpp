@@ -1,0 +1,111 @@
+#include "navigation/DocumentPath.h"
+#include "navigation/CourseLibrary.h"
+#include "shell/PaneWidthRule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+class DocumentPathTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void libraryListsTheFourteenDocuments();
+    void joinKeepsTheFolderAsItIs_data();
+    void joinKeepsTheFolderAsItIs();
+    void letterCaseFallback_data();
+    void letterCaseFallback();
+    void paneWidth_data();
+    void paneWidth();
+};
+
+void DocumentPathTest::libraryListsTheFourteenDocuments()
+{
+    const QStringList expected{"lek\\1.htm",     "lek\\2.htm",    "lek\\3.htm", "lek\\4.htm",
+                               "lek\\5.htm",     "lek\\6.htm",    "lab\\1.htm", "lab\\2.htm",
+                               "lab\\3.htm",     "lab\\4.htm",    "lab\\5.htm", "lab\\6.htm",
+                               "bilet\\bil.mht", "Test\\test.mht"};
+    QCOMPARE(CourseLibrary::all(), expected);
+    QCOMPARE(CourseLibrary::lesson(2), QStringLiteral("lek\\3.htm"));
+    QCOMPARE(CourseLibrary::laboratoryWork(5), QStringLiteral("lab\\6.htm"));
+}
+
+void DocumentPathTest::joinKeepsTheFolderAsItIs_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "/opt/course/";
+    QTest::newRow("blank") << "/home/student/My Course/";
+    QTest::newRow("cyrillic") << "/home/студент/Зеранистика/";
+    QTest::newRow("hash") << "/home/student/course #2/";
+    QTest::newRow("percent") << "/home/student/100% ready/";
+    QTest::newRow("escaped-looking") << "/home/student/a%20b/";
+}
+
+// The path is the folder followed by the document, and its file URL names the same file: a '#'
+// or '%' in the folder must not cut the path short or be decoded.
+void DocumentPathTest::joinKeepsTheFolderAsItIs()
+{
+    QFETCH(QString, folder);
+    const QString path = DocumentPath::join(folder, CourseLibrary::lesson(2));
+    QCOMPARE(path, folder + "lek/3.htm");
+    const QUrl url = QUrl::fromLocalFile(path);
+    QVERIFY(url.isValid());
+    QCOMPARE(url.fragment(), QString());
+    QCOMPARE(url.toLocalFile(), path);
+    QCOMPARE(QUrl(url.toString(QUrl::FullyEncoded)).toLocalFile(), path);
+}
+
+void DocumentPathTest::letterCaseFallback_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("as listed") << QStringList{"Test/test.mht"} << "Test\\test.mht"
+                               << "Test/test.mht";
+    QTest::newRow("lower-case folder") << QStringList{"test/test.mht"} << "Test\\test.mht"
+                                       << "test/test.mht";
+    QTest::newRow("upper-case folder and file") << QStringList{"LEK/3.HTM"} << "lek\\3.htm"
+                                                << "LEK/3.HTM";
+    QTest::newRow("listed case wins") << QStringList{"lek/3.htm", "LEK/3.htm"} << "lek\\3.htm"
+                                      << "lek/3.htm";
+    QTest::newRow("missing keeps the listed name") << QStringList{"lab/1.htm"} << "lek\\3.htm"
+                                                   << "lek/3.htm";
+}
+
+void DocumentPathTest::letterCaseFallback()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, relative);
+    QFETCH(QString, expected);
+    QTemporaryDir course;
+    QVERIFY(course.isValid());
+    for (const QString &file : files) {
+        QVERIFY(QDir(course.path()).mkpath(file.section('/', 0, 0)));
+        QFile document(course.filePath(file));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+    }
+    const QString folder = course.path() + '/';
+    QCOMPARE(DocumentPath::join(folder, relative), folder + expected);
+}
+
+void DocumentPathTest::paneWidth_data()
+{
+    QTest::addColumn<int>("outerWidth");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("creation size") << 985 << 773;
+    QTest::newRow("full hd") << 1920 << 1708;
+    QTest::newRow("narrower than the left column") << 100 << 0;
+}
+
+void DocumentPathTest::paneWidth()
+{
+    QFETCH(int, outerWidth);
+    QFETCH(int, expected);
+    QCOMPARE(PaneWidthRule::width(outerWidth, 12, 15, 185), expected);
+}
+
+QTEST_GUILESS_MAIN(DocumentPathTest)
+#include "DocumentPathTest.moc"

@@ -1,0 +1,305 @@
+#include "components/DockPanel.h"
+#include "components/SplitterBar.h"
+#include "navigation/CourseTree.h"
+#include "navigation/DocumentPane.h"
+#include "navigation/DocumentPath.h"
+#include "shell/main.h"
+#include "support/WebTestEnvironment.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QWebEnginePage>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void elementsAtCreation_data();
+    void elementsAtCreation();
+    void laterElementsLieAbove();
+    void menuBar();
+    void treeItems();
+
+    void startsMaximizedAndRestoresToCreationSize();
+    void borderDragIsTakenBack();
+    void paneFillsTheWidthAfterEverySizeChange();
+
+    void treeClickLoadsDocument_data();
+    void treeClickLoadsDocument();
+    void clickRules();
+    void menuCommandsOpenArchives();
+    void missingDocumentShowsMessageAndNextClickWorks();
+
+private:
+    void showMaximizedAndSettle();
+    void click(CourseTree *tree, QPoint at);
+    void clickRow(CourseTree *tree, int row);
+    QString pageText();
+
+    TForm1 *window = nullptr;
+};
+
+void MainWindowTest::init()
+{
+    window = new TForm1;
+}
+
+void MainWindowTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void MainWindowTest::elementsAtCreation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Wb") << "Wb" << QRect(324, 72, 181, 241);
+    QTest::newRow("PageControl1") << "PageControl1" << QRect(8, 29, 193, 783);
+    QTest::newRow("RzSplitter1") << "RzSplitter1" << QRect(0, 29, 12, 588);
+    QTest::newRow("RzToolbar1") << "RzToolbar1" << QRect(0, 0, 985, 29);
+    QTest::newRow("RzSplitter2") << "RzSplitter2" << QRect(200, 28, 15, 753);
+    QTest::newRow("JvClock1") << "JvClock1" << QRect(0, 617, 985, 36);
+}
+
+void MainWindowTest::elementsAtCreation()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    const QHash<QString, QWidget *> elements{{"Wb", window->Wb},
+                                             {"PageControl1", window->PageControl1},
+                                             {"RzSplitter1", window->RzSplitter1},
+                                             {"RzToolbar1", window->RzToolbar1},
+                                             {"RzSplitter2", window->RzSplitter2},
+                                             {"JvClock1", window->JvClock1}};
+    QCOMPARE(window->client->size(), TForm1::clientSizeAtCreation);
+    QCOMPARE(elements.value(name)->geometry(), place);
+}
+
+void MainWindowTest::laterElementsLieAbove()
+{
+    QList<QWidget *> stacking;
+    for (QObject *child : window->client->children()) {
+        if (auto *widget = qobject_cast<QWidget *>(child))
+            stacking << widget;
+    }
+    const QList<QWidget *> creationOrder{window->Wb,          window->PageControl1,
+                                         window->RzSplitter1, window->RzToolbar1,
+                                         window->RzSplitter2, window->JvClock1};
+    QCOMPARE(stacking, creationOrder);
+    QCOMPARE(window->RzSplitter1->barRect(), QRect(QPoint(2, 2), QPoint(5, 585)));
+    QCOMPARE(window->RzSplitter2->barRect(), QRect(QPoint(3, 2), QPoint(8, 750)));
+}
+
+void MainWindowTest::menuBar()
+{
+    QStringList captions;
+    for (QAction *item : window->MainMenu1->actions()) {
+        QVERIFY(!item->menu());
+        captions << item->text();
+    }
+    QCOMPARE(captions, QStringList({"Выход", "Билеты", "Тесты", "О программе"}));
+    QCOMPARE(window->PageControl1->tabText(0), QStringLiteral("Теория"));
+    QCOMPARE(window->PageControl1->tabText(1), QStringLiteral("Практика"));
+    QCOMPARE(window->PageControl1->currentIndex(), 0);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->TreeView1->geometry(), window->TabSheet1->rect());
+}
+
+void MainWindowTest::treeItems()
+{
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(window->TreeView1->topLevelItem(k)->text(0), QString("Урок %1").arg(k + 1));
+        QCOMPARE(window->TreeView2->topLevelItem(k)->text(0),
+                 QString("Лабораторная работа №%1").arg(k + 1));
+    }
+    QCOMPARE(window->TreeView1->topLevelItemCount(), 6);
+    QCOMPARE(window->TreeView2->topLevelItemCount(), 6);
+    QCOMPARE(window->TreeView1->indentation(), 19);
+    QCOMPARE(window->TreeView1->font().pixelSize(), 9);
+    QCOMPARE(window->TreeView1->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(window->TreeView1->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+void MainWindowTest::showMaximizedAndSettle()
+{
+    window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_VERIFY(window->width() > TForm1::clientSizeAtCreation.width());
+    // The window manager may still adjust its frame.
+    QTest::qWait(300);
+}
+
+void MainWindowTest::startsMaximizedAndRestoresToCreationSize()
+{
+    showMaximizedAndSettle();
+    QVERIFY(window->isMaximized());
+
+    window->showNormal();
+    QTRY_VERIFY(!window->isMaximized());
+    QTRY_COMPARE(window->client->size(), TForm1::clientSizeAtCreation);
+    const QPoint desktopCentre = window->screen()->availableGeometry().center();
+    QTRY_VERIFY((window->frameGeometry().center() - desktopCentre).manhattanLength() <= 24);
+
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_COMPARE(window->width(), window->screen()->availableGeometry().width());
+}
+
+// A window manager that lets a window be maximized also lets its border be dragged; the window
+// takes such a size back.
+void MainWindowTest::borderDragIsTakenBack()
+{
+    showMaximizedAndSettle();
+    window->showNormal();
+    QTRY_COMPARE(window->client->size(), TForm1::clientSizeAtCreation);
+    window->windowHandle()->resize(1200, 800);
+    QTRY_COMPARE(window->client->size(), TForm1::clientSizeAtCreation);
+}
+
+void MainWindowTest::paneFillsTheWidthAfterEverySizeChange()
+{
+    auto checkPane = [this] {
+        const QMargins frame = window->windowHandle()->frameMargins();
+        const int outerWidth = window->width() + frame.left() + frame.right();
+        const int leftColumn = window->RzSplitter1->width() + window->RzSplitter2->width() +
+                               window->TreeView1->width();
+        QTRY_COMPARE(window->Wb->width(), outerWidth - leftColumn);
+        QCOMPARE(window->client->dock(window->Wb), DockPanel::Dock::Right);
+        QCOMPARE(window->Wb->geometry().right(), window->client->width() - 1);
+        QCOMPARE(window->Wb->y(), 29);
+        QCOMPARE(window->Wb->geometry().bottom(), window->client->height() - 36 - 1);
+    };
+    showMaximizedAndSettle();
+    checkPane();
+    window->showNormal();
+    QTRY_COMPARE(window->client->size(), TForm1::clientSizeAtCreation);
+    checkPane();
+    showMaximizedAndSettle();
+    checkPane();
+}
+
+void MainWindowTest::click(CourseTree *tree, QPoint at)
+{
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+void MainWindowTest::clickRow(CourseTree *tree, int row)
+{
+    click(tree, tree->visualItemRect(tree->topLevelItem(row)).center());
+}
+
+QString MainWindowTest::pageText()
+{
+    QString text;
+    bool done = false;
+    window->Wb->page()->toPlainText([&](const QString &result) {
+        text = result;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("<no answer from the page>");
+    return text;
+}
+
+void MainWindowTest::treeClickLoadsDocument_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Урок 3") << 0 << 2 << "lek/3.htm"
+                            << "Урок 3.";
+    QTest::newRow("Лабораторная работа №6") << 1 << 5 << "lab/6.htm"
+                                            << "Лабораторная работа 6.";
+}
+
+void MainWindowTest::treeClickLoadsDocument()
+{
+    QFETCH(int, page);
+    QFETCH(int, row);
+    QFETCH(QString, document);
+    QFETCH(QString, title);
+    showMaximizedAndSettle();
+    window->PageControl1->setCurrentIndex(page);
+    CourseTree *tree = page == 0 ? window->TreeView1 : window->TreeView2;
+    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
+    clickRow(tree, row);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
+    QVERIFY(loaded.first().first().toBool());
+    QCOMPARE(window->Wb->url().toLocalFile(), DocumentPath::programFolder() + document);
+    QVERIFY2(pageText().startsWith(title), qPrintable(pageText()));
+}
+
+void MainWindowTest::clickRules()
+{
+    showMaximizedAndSettle();
+    QSignalSpy requested(window->Wb, &DocumentPane::documentRequested);
+    CourseTree *lessons = window->TreeView1;
+    const QPoint belowItems(20, lessons->viewport()->height() - 5);
+
+    click(lessons, belowItems);
+    QCOMPARE(requested.size(), 0);
+
+    clickRow(lessons, 1);
+    QCOMPARE(requested.size(), 1);
+    QVERIFY(requested.last().first().toString().endsWith("lek/2.htm"));
+
+    clickRow(lessons, 1);
+    QCOMPARE(requested.size(), 2);
+
+    click(lessons, belowItems);
+    QCOMPARE(requested.size(), 3);
+    QCOMPARE(lessons->selectedRow(), 1);
+    QVERIFY(requested.last().first().toString().endsWith("lek/2.htm"));
+
+    lessons->setFocus();
+    QTest::keyClick(lessons, Qt::Key_Down);
+    QCOMPARE(lessons->selectedRow(), 2);
+    window->PageControl1->setCurrentIndex(1);
+    window->PageControl1->setCurrentIndex(0);
+    QCOMPARE(requested.size(), 3);
+    QCOMPARE(lessons->selectedRow(), 2);
+}
+
+void MainWindowTest::menuCommandsOpenArchives()
+{
+    showMaximizedAndSettle();
+    clickRow(window->TreeView1, 0);
+    QSignalSpy requested(window->Wb, &DocumentPane::documentRequested);
+    window->N2->trigger();
+    window->N2->trigger();
+    window->N3->trigger();
+    const QString folder = DocumentPath::programFolder();
+    QCOMPARE(requested.size(), 3);
+    QCOMPARE(requested[0].first().toString(), folder + "bilet/bil.mht");
+    QCOMPARE(requested[1].first().toString(), folder + "bilet/bil.mht");
+    QCOMPARE(requested[2].first().toString(), folder + "Test/test.mht");
+    QCOMPARE(window->TreeView1->selectedRow(), 0);
+}
+
+void MainWindowTest::missingDocumentShowsMessageAndNextClickWorks()
+{
+    showMaximizedAndSettle();
+    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
+    const QString missing = DocumentPath::programFolder() + "lek/нет такого #1.htm";
+    window->Wb->openDocument(missing);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
+    const QString message = pageText();
+    QVERIFY2(message.contains("Документ не найден"), qPrintable(message));
+    QVERIFY2(message.contains(missing), qPrintable(message));
+
+    clickRow(window->TreeView1, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 20000);
+    QVERIFY(window->Wb->url().toLocalFile().endsWith("lek/4.htm"));
+}
+
+ZERAN_WEB_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

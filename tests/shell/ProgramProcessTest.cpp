@@ -1,0 +1,66 @@
+// Starts the real program the way a user does and ends it the two ways a user can.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <unistd.h>
+
+class ProgramProcessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endsWithExitCodeZero_data();
+    void endsWithExitCodeZero();
+
+private:
+    static QString run(const QStringList &xdotoolArguments);
+};
+
+QString ProgramProcessTest::run(const QStringList &xdotoolArguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), xdotoolArguments);
+    xdotool.waitForFinished(20000);
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+}
+
+void ProgramProcessTest::endsWithExitCodeZero_data()
+{
+    QTest::addColumn<QStringList>("action");
+    // The menu item "Выход" is the first item of the menu bar, at its left end.
+    QTest::newRow("menu Выход") << QStringList{"mousemove", "--window", "%1", "20",
+                                               "10",        "click",    "1"};
+    QTest::newRow("close button") << QStringList{"windowactivate",   "--sync", "%1", "key",
+                                                 "--clearmodifiers", "alt+F4"};
+}
+
+void ProgramProcessTest::endsWithExitCodeZero()
+{
+    QFETCH(QStringList, action);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (geteuid() == 0)
+        environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zeran"), {});
+    QVERIFY(program.waitForStarted());
+
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(window = run({"search", "--onlyvisible", "--pid", QString::number(program.processId())}))
+             .isEmpty(),
+        20000);
+    window = window.section('\n', -1);
+    QTest::qWait(1500);
+    for (QString &argument : action)
+        argument.replace(QStringLiteral("%1"), window);
+    run(action);
+
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(ProgramProcessTest)
+#include "ProgramProcessTest.moc"
