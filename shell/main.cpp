@@ -1,8 +1,12 @@
 #include "shell/main.h"
 
+#include "components/ClockBar.h"
 #include "components/DockPanel.h"
+#include "components/HeaderStrip.h"
 #include "components/ImageList.h"
+#include "components/RaisedLabel.h"
 #include "components/SplitterBar.h"
+#include "components/TitleAnimator.h"
 #include "navigation/CourseLibrary.h"
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPane.h"
@@ -21,14 +25,18 @@
 namespace {
 const QColor navy(0x00, 0x00, 0x80);
 const QColor blue(0x00, 0x00, 0xFF);
+const QColor red(0xFF, 0x00, 0x00);
 
-QFont pixelFont(const QString &family, int pixelHeight)
+QFont pixelFont(const QString &family, int pixelHeight, bool bold = false)
 {
     QFont font(family);
     font.setPixelSize(pixelHeight);
+    font.setBold(bold);
     return font;
 }
 } // namespace
+
+const QString TForm1::title = QStringLiteral("Зеранистика. Велдарова Е.Н. Тарвенск-2012");
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent), profile(std::make_unique<QWebEngineProfile>()),
@@ -38,6 +46,7 @@ TForm1::TForm1(QWidget *parent)
     createDocumentPane();
     createPageControl();
     createStrips();
+    createTitleAnimation();
     createMenu();
     setTabOrder(PageControl1, RzSplitter1);
     setTabOrder(RzSplitter1, RzToolbar1);
@@ -119,8 +128,14 @@ void TForm1::createStrips()
     RzSplitter1->setBarPosition(0);
     RzSplitter1->setBarWidth(4);
 
-    RzToolbar1 = new QWidget(client);
+    RzToolbar1 = new HeaderStrip(client);
     RzToolbar1->setGeometry(0, 0, 985, 29);
+    RzLabel1 = new RaisedLabel(RzToolbar1);
+    RzLabel1->setFont(pixelFont(QStringLiteral("Verdana"), 13, true));
+    RzLabel1->setText(QStringLiteral("VELTU, Tarvensk 2012 "));
+    RzLabel1->setTextColor(red);
+    RzLabel1->setBlinkColor(blue);
+    RzLabel1->setBlinking(true);
 
     RzSplitter2 = new SplitterBar(client);
     RzSplitter2->setGeometry(200, 28, 15, 753);
@@ -129,12 +144,25 @@ void TForm1::createStrips()
     RzSplitter2->setBarPosition(1);
     RzSplitter2->setBarWidth(6);
 
-    JvClock1 = new QWidget(client);
+    JvClock1 = new ClockBar(client);
     JvClock1->setGeometry(0, 617, 985, 36);
+    JvClock1->setFont(pixelFont(QStringLiteral("Verdana"), 15, true));
+    JvClock1->setTextColor(red);
+    JvClock1->setRefreshInterval(450);
 
     client->setDock(RzToolbar1, DockPanel::Dock::Top);
     client->setDock(JvClock1, DockPanel::Dock::Bottom);
     client->setDock(RzSplitter1, DockPanel::Dock::Left);
+}
+
+void TForm1::createTitleAnimation()
+{
+    setWindowTitle(title.left(2));
+    JvAnimTitle1 = new TitleAnimator(this);
+    JvAnimTitle1->setTitle(title);
+    JvAnimTitle1->setDelay(100);
+    JvAnimTitle1->setBlink(0);
+    JvAnimTitle1->setEnabled(true);
 }
 
 void TForm1::createMenu()
@@ -209,7 +237,19 @@ void TForm1::N3Click()
     Wb->openDocument(DocumentPath::of(CourseLibrary::tests()));
 }
 
-void TForm1::N4Click() {}
+void TForm1::setAboutWindow(QWidget *form2)
+{
+    Form2 = form2;
+}
+
+void TForm1::N4Click()
+{
+    if (!Form2)
+        return;
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
 
 void TForm1::FormCanResize(int newWidth, int)
 {

@@ -5,15 +5,19 @@
 
 #include <memory>
 
+class ClockBar;
 class CourseTree;
 class DockPanel;
 class DocumentPane;
+class HeaderStrip;
 class ImageList;
 class QAction;
 class QMenuBar;
 class QTabWidget;
 class QWebEngineProfile;
+class RaisedLabel;
 class SplitterBar;
+class TitleAnimator;
 
 // The main window: the course trees on the left, the document pane on the right, the menu bar
 // above, the header strip and the clock bar around them.
@@ -24,8 +28,13 @@ class TForm1 : public QMainWindow
 public:
     static constexpr QSize clientSizeAtCreation{985, 653};
 
+    static const QString title;
+
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
+
+    // The About window, shown by "О программе"; it lives as long as this window.
+    void setAboutWindow(QWidget *form2);
 
     // The one profile of the document pane; off the record, so nothing reaches the disk. It is
     // declared first so that it outlives the pane's page.
@@ -40,9 +49,11 @@ public:
     DockPanel *TabSheet2 = nullptr;
     CourseTree *TreeView2 = nullptr;
     SplitterBar *RzSplitter1 = nullptr;
-    QWidget *RzToolbar1 = nullptr;
+    HeaderStrip *RzToolbar1 = nullptr;
+    RaisedLabel *RzLabel1 = nullptr;
     SplitterBar *RzSplitter2 = nullptr;
-    QWidget *JvClock1 = nullptr;
+    ClockBar *JvClock1 = nullptr;
+    TitleAnimator *JvAnimTitle1 = nullptr;
     QMenuBar *MainMenu1 = nullptr;
     QAction *N1 = nullptr;
     QAction *N2 = nullptr;
@@ -54,6 +65,7 @@ private:
     // Window managers that allow maximizing only resizable windows get a resizable window, and
     // a size left by dragging its border is taken back once the drag has settled.
     QSize normalSize;
+    QWidget *Form2 = nullptr;
     QTimer *borderGuard = nullptr;
 
 public slots:
@@ -77,6 +89,7 @@ private:
     void createPageControl();
     CourseTree *createTree(DockPanel *page, const QStringList &texts, int firstSelectedImage);
     void createStrips();
+    void createTitleAnimation();
     void createMenu();
     void centreOnDesktop();
     void keepFixedBorder();

@@ -1,3 +1,4 @@
+#include "about/Unit2.h"
 #include "shell/ProgramSetup.h"
 #include "shell/main.h"
 
@@ -10,6 +11,8 @@ int main(int, char *argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     TForm1 Form1;
+    TForm2 Form2;
+    Form1.setAboutWindow(&Form2);
     Form1.showMaximized();
     return application.exec();
 }
