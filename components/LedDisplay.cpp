@@ -94,7 +94,7 @@ QRect LedDisplay::innerRect() const
     return rect().adjusted(edge, edge, -edge, -edge);
 }
 
-LedGeometry LedDisplay::geometry() const
+LedGeometry LedDisplay::dotGrid() const
 {
     return LedGeometry(innerRect().size(), int(characters.size()));
 }
@@ -102,9 +102,9 @@ LedGeometry LedDisplay::geometry() const
 void LedDisplay::advance()
 {
     const QRect before = textArea(step);
-    step = (step + 1) % qMax(1, geometry().stepsPerRound());
+    step = (step + 1) % qMax(1, dotGrid().stepsPerRound());
     // What the text left and what it reached; nothing when it moves outside the display.
-    const QRect changed = (before | textArea(step)) & innerRect();
+    const QRect changed = (before & innerRect()) | (textArea(step) & innerRect());
     if (!changed.isEmpty())
         update(changed);
 }
@@ -154,12 +154,12 @@ void LedDisplay::changeLook()
 
 int LedDisplay::textColumnAt(int atStep) const
 {
-    return scrolling ? geometry().textColumnAt(atStep) : 0;
+    return scrolling ? dotGrid().textColumnAt(atStep) : 0;
 }
 
 QRect LedDisplay::textArea(int atStep) const
 {
-    QRect area = geometry().textRect(atStep);
+    QRect area = dotGrid().textRect(atStep);
     if (!scrolling)
         area.moveLeft(0);
     return area.translated(innerRect().topLeft());
@@ -192,7 +192,7 @@ void LedDisplay::paintBorders(QPainter &painter) const
 
 void LedDisplay::paintUnlitGrid(QPainter &painter) const
 {
-    const LedGeometry grid = geometry();
+    const LedGeometry grid = dotGrid();
     const QRect inner = innerRect();
     painter.save();
     painter.setClipRect(inner);
@@ -208,7 +208,7 @@ void LedDisplay::paintText(QPainter &painter, const QRect &area) const
 {
     if (area.isEmpty())
         return;
-    const LedGeometry grid = geometry();
+    const LedGeometry grid = dotGrid();
     const QRect inner = innerRect();
     const int firstColumn = textColumnAt(step);
     painter.save();

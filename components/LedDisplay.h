@@ -45,7 +45,7 @@ public:
 
     // The area inside both borders, where the dots lie.
     QRect innerRect() const;
-    LedGeometry geometry() const;
+    LedGeometry dotGrid() const;
     // Steps taken since the text last started at the right edge.
     int scrollStep() const { return step; }
     // Moves the text one dot column on; the timer calls it every scroll delay.

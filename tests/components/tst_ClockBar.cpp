@@ -42,8 +42,8 @@ void TestClockBar::cleanup()
 
 void TestClockBar::settle()
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // Lets every pending repaint happen, so that none is missed or counted twice.
+    QTest::qWait(50);
 }
 
 void TestClockBar::showsTheTimeOfItsSource()

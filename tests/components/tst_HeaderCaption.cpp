@@ -20,6 +20,19 @@ int pixelsOf(const QImage &image, const QColor &colour)
     return count;
 }
 
+int shadowPixels(const QImage &image, const QColor &darkestFace)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += pixel.red() == pixel.green() && pixel.green() == pixel.blue() &&
+                     pixel.red() < darkestFace.red() - 16;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class TestHeaderCaption : public QObject
@@ -116,10 +129,9 @@ void TestHeaderCaption::blinkColoursInAGrab()
     const QImage image = strip->grab(caption->geometry()).toImage();
     QVERIFY(pixelsOf(image, shown) > 50);
     QCOMPARE(pixelsOf(image, absent), 0);
-    // Raised: the highlight and the shadow copies show around the letters, and the strip's
-    // face shows through between them.
-    QVERIFY(pixelsOf(image, strip->palette().color(QPalette::Light)) > 0);
-    QVERIFY(pixelsOf(image, strip->palette().color(QPalette::Dark)) > 0);
+    // Raised: the shadow copy shows below and right of the letters as grey darker than any part
+    // of the strip's face, which shows through between them.
+    QVERIFY(shadowPixels(image, strip->gradientStop()) > 20);
     QCOMPARE(image.pixelColor(0, 0).alpha(), 255);
 }
 

@@ -50,8 +50,8 @@ void TestLedDisplay::cleanup()
 
 void TestLedDisplay::settle()
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // Lets every pending repaint happen, so that none is missed or counted twice.
+    QTest::qWait(50);
 }
 
 void TestLedDisplay::stepTo(int step)
@@ -75,17 +75,17 @@ void TestLedDisplay::innerAreaAndDots()
 {
     // 1 px status border, 2 px border width, 1 px inner border on each side.
     QCOMPARE(display->innerRect(), QRect(4, 4, 410, 18));
-    QCOMPARE(display->geometry().dotSize(), 2);
-    QCOMPARE(display->geometry().gap(), 0);
+    QCOMPARE(display->dotGrid().dotSize(), 2);
+    QCOMPARE(display->dotGrid().gap(), 0);
     const QImage image = display->grab().toImage();
-    const QRect firstDot = display->geometry().dotRect(0, 0).translated(4, 4);
+    const QRect firstDot = display->dotGrid().dotRect(0, 0).translated(4, 4);
     QCOMPARE(image.pixelColor(firstDot.topLeft()), unlit);
     QCOMPARE(image.pixelColor(QPoint(4, 4)), QColor(0x00, 0x80, 0x80));
 }
 
 void TestLedDisplay::textEntersFromTheRightAndWrapsWhenGone()
 {
-    const int round = display->geometry().stepsPerRound();
+    const int round = display->dotGrid().stepsPerRound();
     QCOMPARE(display->scrollStep(), 0);
     QCOMPARE(litPixels(), 0);
     stepTo(round / 2);
@@ -101,10 +101,10 @@ void TestLedDisplay::stepRepaintsOnlyWhereTheTextMoved()
     stepTo(100);
     settle();
     PaintRecorder recorder(display);
-    const QRect before = display->geometry().textRect(100);
+    const QRect before = display->dotGrid().textRect(100);
     display->advance();
     settle();
-    const QRect after = display->geometry().textRect(101);
+    const QRect after = display->dotGrid().textRect(101);
     const QRect expected =
         (before | after).translated(display->innerRect().topLeft()) & display->innerRect();
     QCOMPARE(recorder.paints, 1);
@@ -113,7 +113,7 @@ void TestLedDisplay::stepRepaintsOnlyWhereTheTextMoved()
 
 void TestLedDisplay::stepWithTheTextOutsideRepaintsNothing()
 {
-    const int round = display->geometry().stepsPerRound();
+    const int round = display->dotGrid().stepsPerRound();
     stepTo(round - 1);
     settle();
     PaintRecorder recorder(display);
