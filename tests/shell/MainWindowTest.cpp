@@ -1,4 +1,7 @@
+#include "about/Unit2.h"
+#include "components/ClockBar.h"
 #include "components/DockPanel.h"
+#include "components/HeaderStrip.h"
 #include "components/SplitterBar.h"
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPane.h"
@@ -24,6 +27,7 @@ private slots:
     void laterElementsLieAbove();
     void menuBar();
     void treeItems();
+    void aboutCommandShowsOneWindow();
 
     void startsMaximizedAndRestoresToCreationSize();
     void borderDragIsTakenBack();
@@ -125,6 +129,27 @@ void MainWindowTest::treeItems()
     QCOMPARE(window->TreeView1->font().pixelSize(), 9);
     QCOMPARE(window->TreeView1->palette().color(QPalette::Text), QColor(0, 0, 255));
     QCOMPARE(window->TreeView1->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+void MainWindowTest::aboutCommandShowsOneWindow()
+{
+    TForm2 about;
+    window->setAboutWindow(&about);
+    window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (int shown = 0; shown < 3; ++shown) {
+        window->N4->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(!about.isModal());
+        about.close();
+        QVERIFY(!about.isVisible());
+    }
+    window->N4->trigger();
+    int aboutWindows = 0;
+    for (QWidget *topLevel : QApplication::topLevelWidgets())
+        aboutWindows += qobject_cast<TForm2 *>(topLevel) && topLevel->isVisible();
+    QCOMPARE(aboutWindows, 1);
+    window->setAboutWindow(nullptr);
 }
 
 void MainWindowTest::showMaximizedAndSettle()
