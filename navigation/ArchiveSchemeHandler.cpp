@@ -1,5 +1,6 @@
 #include "navigation/ArchiveSchemeHandler.h"
 
+#include "navigation/archive/ArchiveLocation.h"
 #include "navigation/archive/ArchiveReferenceRewriter.h"
 #include "navigation/archive/MhtmlArchive.h"
 
@@ -51,8 +52,7 @@ QUrl ArchiveSchemeHandler::show(std::shared_ptr<const MhtmlArchive> archive)
 {
     m_archive = std::move(archive);
     m_host = QStringLiteral("a%1").arg(++m_archivesShown);
-    return QUrl(QString::fromLatin1(
-        origin() + QUrl::toPercentEncoding(m_archive->root().path, "/:?=&;@+$,!~*'()%")));
+    return QUrl::fromEncoded(ArchiveLocation::urlOf(origin(), m_archive->root().path));
 }
 
 void ArchiveSchemeHandler::release()

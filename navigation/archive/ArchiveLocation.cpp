@@ -153,6 +153,12 @@ QString ArchiveLocation::keyOf(const QString &pathAndQuery)
     return lowerCaseHostKey(text);
 }
 
+QByteArray ArchiveLocation::urlOf(const QByteArray &origin, const QString &path)
+{
+    // Tolerant parsing keeps the escapes a path already has and encodes what is left.
+    return QUrl(QString::fromLatin1(origin) + path, QUrl::TolerantMode).toEncoded();
+}
+
 QString ArchiveLocation::textOf(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);

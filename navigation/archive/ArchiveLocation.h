@@ -26,6 +26,9 @@ public:
     // relative locations letter case and backslashes ignored, as Windows compares file names.
     static QString keyOf(const QString &pathAndQuery);
 
+    // The URL of a path under origin (scheme and host), percent-encoded where the path is not.
+    static QByteArray urlOf(const QByteArray &origin, const QString &path);
+
     // Text of percent-decoded or raw 8-bit bytes: UTF-8 when they are valid UTF-8, otherwise the
     // Windows Cyrillic code page, which the archives of this course were written in.
     static QString textOf(const QByteArray &bytes);

@@ -3,8 +3,6 @@
 #include "navigation/archive/ArchiveLocation.h"
 #include "navigation/archive/MhtmlArchive.h"
 
-#include <QUrl>
-
 #include <array>
 #include <cstring>
 
@@ -75,7 +73,7 @@ QByteArray replacementFor(const QByteArray &reference, const MhtmlArchive &archi
     const QString path = archive.pathForReference(ArchiveLocation::textOf(target));
     if (path.isEmpty())
         return {};
-    return origin + QUrl::toPercentEncoding(path, "/:?=&;@+$,!~*'()%") + fragment;
+    return ArchiveLocation::urlOf(origin, path) + fragment;
 }
 
 } // namespace
