@@ -12,9 +12,6 @@ ClockBar::ClockBar(QWidget *parent)
       shown(ClockText::of(timeSource()))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // A native window of its own, so that a new second repaints this bar alone and not the
-    // whole window, which a web view makes a GPU composition.
-    setAttribute(Qt::WA_NativeWindow);
     timer.start(interval, Qt::CoarseTimer, this);
 }
 

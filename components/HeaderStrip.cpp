@@ -10,10 +10,6 @@ HeaderStrip::HeaderStrip(QWidget *parent)
       stop(palette().color(QPalette::Button).darker(112))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // A native window of its own: the blinking caption's repaints are flushed to this strip
-    // alone. Otherwise each would recompose the whole window, which a web view makes a GPU
-    // composition, done in software on many machines.
-    setAttribute(Qt::WA_NativeWindow);
 }
 
 void HeaderStrip::setMargin(int pixels)
