@@ -12,6 +12,8 @@
 DocumentPane::DocumentPane(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(parent)
 {
     setPage(new QWebEnginePage(profile, this));
+    connect(page(), &QWebEnginePage::renderProcessTerminated, this,
+            &DocumentPane::reportRendererEnd);
     startRenderer();
 }
 
@@ -22,6 +24,18 @@ void DocumentPane::startRenderer()
     // kind of surface before it is first shown, so that the window keeps the maximized state
     // it asks for.
     setHtml(QString());
+}
+
+void DocumentPane::reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status,
+                                     int exitCode)
+{
+    if (status == QWebEnginePage::NormalTerminationStatus)
+        return;
+    // The engine starts a new renderer for the next page it is given.
+    showMessage(tr("Показ документа прервался"),
+                tr("Процесс, который показывает документы, завершился аварийно (код %1). "
+                   "Выберите документ ещё раз.")
+                    .arg(exitCode));
 }
 
 void DocumentPane::openDocument(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 class ArchiveSchemeHandler;
@@ -24,6 +25,7 @@ signals:
 
 private:
     void startRenderer();
+    void reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
     void openArchive(const QString &path);
     ArchiveSchemeHandler *archiveHandler();
     void showMessage(const QString &title, const QString &text);

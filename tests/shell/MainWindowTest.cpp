@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QWebEnginePage>
 
+#include <csignal>
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ private slots:
     void clickRules();
     void menuCommandsOpenArchives();
     void missingDocumentShowsMessageAndNextClickWorks();
+    void rendererCrashShowsMessageAndNextClickWorks();
 
 private:
     void showMaximizedAndSettle();
@@ -324,6 +327,26 @@ void MainWindowTest::missingDocumentShowsMessageAndNextClickWorks()
     clickRow(window->TreeView1, 3);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 20000);
     QVERIFY(window->Wb->url().toLocalFile().endsWith("lek/4.htm"));
+}
+
+void MainWindowTest::rendererCrashShowsMessageAndNextClickWorks()
+{
+    showMaximizedAndSettle();
+    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
+    clickRow(window->TreeView1, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
+
+    QSignalSpy ended(window->Wb->page(), &QWebEnginePage::renderProcessTerminated);
+    const qint64 renderer = window->Wb->page()->renderProcessPid();
+    QVERIFY(renderer > 0);
+    QVERIFY(::kill(pid_t(renderer), SIGKILL) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("Показ документа прервался"), 20000);
+
+    loaded.clear();
+    clickRow(window->TreeView1, 4);
+    QTRY_VERIFY_WITH_TIMEOUT(window->Wb->url().toLocalFile().endsWith("lek/5.htm"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(pageText().startsWith("Урок 5."), 20000);
 }
 
 ZERAN_WEB_TEST_MAIN(MainWindowTest)
