@@ -91,6 +91,7 @@ private slots:
     void cleanupTestCase();
     void showsWhatWasSaved_data();
     void showsWhatWasSaved();
+    void runsSampleQuiz();
     void explainsHostileFile_data();
     void explainsHostileFile();
     void explainsArchiveTooLarge();
@@ -132,7 +133,7 @@ void ArchiveFidelityTest::showsWhatWasSaved_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("expected");
-    const QString ie = QStringLiteral("ie8-windows-1251.mht");
+    const QString ie = archives + QStringLiteral("ie8-windows-1251.mht");
     QTest::newRow("IE: windows-1251 title") << ie << ""
                                             << ""
                                             << "Билеты к экзамену";
@@ -156,7 +157,7 @@ void ArchiveFidelityTest::showsWhatWasSaved_data()
     QTest::newRow("IE: inline script") << ie << "ie-inline"
                                        << "text"
                                        << "Встроенный скрипт: 5";
-    const QString word = QStringLiteral("word2003-koi8-r.mht");
+    const QString word = archives + QStringLiteral("word2003-koi8-r.mht");
     QTest::newRow("Word: koi8-r 8bit text") << word << "word-text"
                                             << "text"
                                             << "Тест по зеранистике. Вопрос 1: Что изучает ЗЕРАН?";
@@ -166,7 +167,7 @@ void ArchiveFidelityTest::showsWhatWasSaved_data()
     QTest::newRow("Word: file_files picture") << word << "word-image"
                                               << "image"
                                               << "64x48";
-    const QString chrome = QStringLiteral("chrome-utf-8.mhtml");
+    const QString chrome = archives + QStringLiteral("chrome-utf-8.mhtml");
     QTest::newRow("Chrome: UTF-8 QP text") << chrome << "chrome-text"
                                            << "text"
                                            << "Глава 2. Ёмкость ЗЕРАН: ∑ ≠ ∞, “кавычки” и ёлочки";
@@ -183,7 +184,7 @@ void ArchiveFidelityTest::showsWhatWasSaved_data()
         << chrome << "chrome-frame-image"
         << "image"
         << "120x40";
-    const QString firefox = QStringLiteral("firefox-unmht-frameset.mht");
+    const QString firefox = archives + QStringLiteral("firefox-unmht-frameset.mht");
     QTest::newRow("Firefox: windows-1251 base64 frame") << firefox << "ff-left"
                                                         << "text"
                                                         << "Левый фрейм: лабораторная работа";
@@ -193,6 +194,17 @@ void ArchiveFidelityTest::showsWhatWasSaved_data()
     QTest::newRow("Firefox: picture relative to the archive's location") << firefox << "ff-image"
                                                                          << "image"
                                                                          << "16x16";
+    const QString tickets = QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet/bil.mht");
+    QTest::newRow("course: tickets") << tickets << "title"
+                                     << "text"
+                                     << "Экзаменационные билеты по курсу «Зеранистика»";
+    QTest::newRow("course: tickets style") << tickets << "title"
+                                           << "color"
+                                           << "rgb(0, 0, 128)";
+    const QString tests = QStringLiteral(ZERAN_SOURCE_DIR "/course/Test/test.mht");
+    QTest::newRow("course: tests") << tests << "title"
+                                   << "text"
+                                   << "Тесты по курсу «Зеранистика»";
 }
 
 void ArchiveFidelityTest::showsWhatWasSaved()
@@ -201,10 +213,24 @@ void ArchiveFidelityTest::showsWhatWasSaved()
     QFETCH(QString, id);
     QFETCH(QString, property);
     QFETCH(QString, expected);
-    QVERIFY(open(archives + archive));
+    QVERIFY(open(archive));
     QCOMPARE(m_pane->url().scheme().toLatin1(), ArchiveSchemeHandler::schemeName());
     // Scripts run on load; pictures in frames may still be decoding when the frame is done.
     QTRY_COMPARE_WITH_TIMEOUT(readElement(m_pane->page(), id, property), expected, 10000);
+}
+
+void ArchiveFidelityTest::runsSampleQuiz()
+{
+    QVERIFY(open(QStringLiteral(ZERAN_SOURCE_DIR "/course/Test/test.mht")));
+    PageProbe::evaluate(m_pane->page(), QStringLiteral(R"(
+        for (const [question, answer] of [[0, 0], [1, 1], [2, 2]])
+            document.querySelector('input[name=q' + question + '][value="' + answer + '"]').checked = true;
+        document.getElementById('check').click();)"));
+    // Inside the form's onsubmit, "check" finds the button with id "check" before the function
+    // of that name, in any browser; course/make-course.py has to rename one of them.
+    QEXPECT_FAIL("", "the sample quiz's button id shadows its check() function", Abort);
+    QTRY_COMPARE(readElement(m_pane->page(), QStringLiteral("result"), QStringLiteral("text")),
+                 QStringLiteral("Верных ответов: 3 из 3"));
 }
 
 void ArchiveFidelityTest::explainsHostileFile_data()
