@@ -1,0 +1,289 @@
+// The reader on its own: transfer decodings, the root part, part locations, references pointed at
+// the archive, and a clear problem for every file that is no usable archive.
+#include "navigation/archive/ArchiveLocation.h"
+#include "navigation/archive/ArchiveReader.h"
+#include "navigation/archive/ArchiveReferenceRewriter.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString archives = QStringLiteral(ZERAN_TEST_DATA "/archives/");
+
+// A multipart/related archive of the given parts (each its headers, a blank line and its body).
+QByteArray related(const QByteArray &parameters, const QList<QByteArray> &parts)
+{
+    QByteArray text =
+        "MIME-Version: 1.0\nContent-Type: multipart/related; boundary=\"B\"" + parameters + "\n\n";
+    for (const QByteArray &part : parts)
+        text += "--B\n" + part + "\n";
+    return text + "--B--\n";
+}
+
+QByteArray htmlPart(const QByteArray &headers, const QByteArray &body = "<p>x</p>")
+{
+    return "Content-Type: text/html\n" + headers + "\n" + body + "\n";
+}
+
+std::shared_ptr<const MhtmlArchive> readOrFail(const QByteArray &bytes)
+{
+    const ArchiveReadResult result = ArchiveReader::read(bytes);
+    return result.archive;
+}
+
+} // namespace
+
+class ArchiveReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void undoesTransferEncoding_data();
+    void undoesTransferEncoding();
+    void findsRoot_data();
+    void findsRoot();
+    void placesParts_data();
+    void placesParts();
+    void firstOfTwoLocationsWins();
+    void keepsTypeAndCharset();
+    void rewritesReferencesIntoArchive_data();
+    void rewritesReferencesIntoArchive();
+    void namesProblem_data();
+    void namesProblem();
+    void refusesTooLargeFileUnread();
+    void readsEveryCorpusArchive();
+};
+
+void ArchiveReaderTest::undoesTransferEncoding_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::addColumn<QByteArray>("decoded");
+    const QByteArray cp1251 = "\xcf\xf0\xe8\xe2\xe5\xf2"; // "Привет" in windows-1251
+    QTest::newRow("quoted-printable")
+        << QByteArray("quoted-printable") << QByteArray("=CF=F0=E8=E2=E5=F2 a=3Db=\nc")
+        << cp1251 + " a=bc";
+    QTest::newRow("base64") << QByteArray("base64") << QByteArray("z/Do4uXy") << cp1251;
+    QTest::newRow("8bit") << QByteArray("8bit") << cp1251 << cp1251;
+    QTest::newRow("7bit") << QByteArray("7bit") << QByteArray("plain") << QByteArray("plain");
+    QTest::newRow("none") << QByteArray() << QByteArray("plain") << QByteArray("plain");
+}
+
+void ArchiveReaderTest::undoesTransferEncoding()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, encoded);
+    QFETCH(QByteArray, decoded);
+    const QByteArray header =
+        encoding.isEmpty() ? QByteArray() : "Content-Transfer-Encoding: " + encoding + "\n";
+    const QByteArray bare = related("", {htmlPart(header, encoded)});
+    for (const QByteArray &bytes : {bare, QByteArray(bare).replace("\n", "\r\n")}) {
+        const auto archive = readOrFail(bytes);
+        QVERIFY(archive);
+        QCOMPARE(archive->root().body.trimmed(), decoded);
+    }
+}
+
+void ArchiveReaderTest::findsRoot_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("rootPath");
+    const QByteArray first = htmlPart("Content-Location: http://h/first.html\n");
+    const QByteArray second = htmlPart("Content-Location: http://h/second.html\n"
+                                       "Content-ID: <root@h>\n");
+    const QByteArray image = "Content-Type: image/png\nContent-Location: http://h/i.png\n\nPNG\n";
+    QTest::newRow("first part") << related("", {first, second}) << "/http/h/first.html";
+    QTest::newRow("start parameter")
+        << related("; start=\"<root@h>\"", {first, second}) << "/http/h/second.html";
+    QTest::newRow("type parameter")
+        << related("; type=\"text/html\"", {image, first}) << "/http/h/first.html";
+    QTest::newRow("first HTML alternative")
+        << related("; type=\"multipart/alternative\"",
+                   {image, "Content-Type: multipart/alternative; boundary=\"A\"\n\n"
+                           "--A\nContent-Type: text/plain\n\nplaceholder\n--A\n" +
+                               second + "--A--\n"})
+        << "/http/h/second.html";
+    QTest::newRow("single part")
+        << QByteArray("Content-Type: text/html\nContent-Location: http://h/only.html\n\n<p>x</p>\n")
+        << "/http/h/only.html";
+}
+
+void ArchiveReaderTest::findsRoot()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, rootPath);
+    const auto read = readOrFail(archive);
+    QVERIFY(read);
+    QCOMPARE(read->root().path, rootPath);
+}
+
+void ArchiveReaderTest::placesParts_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray root = htmlPart("Content-Location: file:///C:/Course/bil.htm\n", "root");
+    QTest::newRow("relative to enclosing location")
+        << QByteArray("MIME-Version: 1.0\nContent-Location: http://h/lab/\n"
+                      "Content-Type: multipart/related; boundary=\"B\"\n\n--B\n" +
+                      htmlPart("Content-Location: pics/a.png\n", "picture") + "--B--\n")
+        << "/http/h/lab/pics/a.png" << QByteArray("picture");
+    QTest::newRow("relative to Content-Base")
+        << related("", {root, htmlPart("Content-Base: http://h/base/\n"
+                                       "Content-Location: a.css\n",
+                                       "sheet")})
+        << "/http/h/base/a.css" << QByteArray("sheet");
+    QTest::newRow("Content-ID") << related("",
+                                           {root, htmlPart("Content-ID: <frame1@h>\n", "frame")})
+                                << "/cid/frame1@h" << QByteArray("frame");
+    QTest::newRow("Content-ID of a part with a location")
+        << related("", {root, htmlPart("Content-ID: <f@h>\nContent-Location: http://h/f.html\n",
+                                       "frame")})
+        << "/cid/f%40h" << QByteArray("frame");
+    QTest::newRow("relative without base")
+        << related("", {htmlPart("Content-Location: index.html\n", "index"),
+                        htmlPart("Content-Location: img/a.png\n", "picture")})
+        << "/rel/IMG/A.PNG" << QByteArray("picture");
+    QTest::newRow("folded location")
+        << related("", {root, htmlPart("Content-Location: file:///C:/Course/\n"
+                                       " bil_files/image001.png\n",
+                                       "picture")})
+        << "/file/localhost/c:/course/bil_files/image001.png" << QByteArray("picture");
+    QTest::newRow("windows-1251 location")
+        << related("", {root, htmlPart("Content-Location: file:///C:/\xca\xf3\xf0\xf1/a.png\n",
+                                       "picture")})
+        << "/file/localhost/C:/%D0%9A%D1%83%D1%80%D1%81/A.png" << QByteArray("picture");
+}
+
+void ArchiveReaderTest::placesParts()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, requested);
+    QFETCH(QByteArray, body);
+    const auto read = readOrFail(archive);
+    QVERIFY(read);
+    const ArchivePart *part = read->partAt(requested);
+    QVERIFY(part);
+    QCOMPARE(part->body.trimmed(), body);
+}
+
+void ArchiveReaderTest::firstOfTwoLocationsWins()
+{
+    const auto read =
+        readOrFail(related("", {htmlPart("Content-Location: http://h/a.html\n", "one"),
+                                htmlPart("Content-Location: http://h/a.html\n", "two")}));
+    QVERIFY(read);
+    QCOMPARE(read->partAt(QStringLiteral("/http/h/a.html"))->body.trimmed(), QByteArray("one"));
+}
+
+void ArchiveReaderTest::keepsTypeAndCharset()
+{
+    const auto read = readOrFail(
+        related("", {"Content-Type: TEXT/HTML; charset=\"windows-1251\"\n\nroot\n",
+                     "Content-Type: text/css\nContent-Location: http://h/s.css\n\nb{}\n"}));
+    QVERIFY(read);
+    QCOMPARE(read->root().mimeType, QByteArray("text/html"));
+    QCOMPARE(read->root().charset, QByteArray("windows-1251"));
+    QCOMPARE(read->partAt(QStringLiteral("/http/h/s.css"))->charset, QByteArray());
+}
+
+void ArchiveReaderTest::rewritesReferencesIntoArchive_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("rewritten");
+    const QByteArray origin = "zeran-archive://a1";
+    QTest::newRow("absolute http") << QByteArray("<img src=\"http://h/i.png\">")
+                                   << "<img src=\"" + origin + "/http/h/i.png\">";
+    QTest::newRow("Windows file path in quotes")
+        << QByteArray("<img src='file:///C:\\Course\\Pics\\I.PNG'>")
+        << "<img src='" + origin + "/file/localhost/C:/Course/pics/i.png'>";
+    QTest::newRow("cid with fragment")
+        << QByteArray("<iframe src=cid:f@h#x>") << "<iframe src=" + origin + "/http/h/f.html#x>";
+    QTest::newRow("css url") << QByteArray("a{background:url(http://h/i.png)}")
+                             << "a{background:url(" + origin + "/http/h/i.png)}";
+    QTest::newRow("folder of parts")
+        << QByteArray("<base href=\"http://h/\">") << "<base href=\"" + origin + "/http/h/\">";
+    QTest::newRow("outside the archive") << QByteArray("<a href=\"http://elsewhere/\">x</a>")
+                                         << QByteArray("<a href=\"http://elsewhere/\">x</a>");
+    QTest::newRow("part of a longer name")
+        << QByteArray("xhttp://h/i.png") << QByteArray("xhttp://h/i.png");
+}
+
+void ArchiveReaderTest::rewritesReferencesIntoArchive()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, rewritten);
+    const auto read = readOrFail(related(
+        "", {htmlPart("Content-Location: http://h/page.html\n"),
+             "Content-Type: image/png\nContent-Location: http://h/i.png\n\nPNG\n",
+             "Content-Type: image/png\nContent-Location: file:///C:/Course/pics/i.png\n\nPNG\n",
+             htmlPart("Content-ID: <f@h>\nContent-Location: http://h/f.html\n")}));
+    QVERIFY(read);
+    QCOMPARE(ArchiveReferenceRewriter::rewrite(text, *read, "zeran-archive://a1"), rewritten);
+}
+
+void ArchiveReaderTest::namesProblem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("problem");
+    const auto row = [](const char *file, ArchiveProblem problem) {
+        QTest::newRow(file) << archives + QStringLiteral("hostile/") + QLatin1String(file)
+                            << int(problem);
+    };
+    row("empty.mht", ArchiveProblem::Empty);
+    row("not-an-archive.mht", ArchiveProblem::NotAnArchive);
+    row("binary.mht", ArchiveProblem::NotAnArchive);
+    row("truncated.mht", ArchiveProblem::Truncated);
+    row("no-boundary-parameter.mht", ArchiveProblem::MissingBoundary);
+    row("wrong-boundary.mht", ArchiveProblem::BadBoundary);
+    row("no-root.mht", ArchiveProblem::NoRoot);
+    row("undecodable.mht", ArchiveProblem::Undecodable);
+    QTest::newRow("folder") << archives << int(ArchiveProblem::Unreadable);
+    QTest::newRow("missing file") << archives + QStringLiteral("missing.mht")
+                                  << int(ArchiveProblem::Unreadable);
+}
+
+void ArchiveReaderTest::namesProblem()
+{
+    QFETCH(QString, file);
+    QFETCH(int, problem);
+    const ArchiveReadResult result = ArchiveReader::readFile(file);
+    QVERIFY(!result.archive);
+    QCOMPARE(int(result.problem), problem);
+}
+
+void ArchiveReaderTest::refusesTooLargeFileUnread()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("large.mht")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(200LL * 1024 * 1024)); // sparse: no disk space, no memory
+    file.close();
+    QCOMPARE(int(ArchiveReader::readFile(file.fileName()).problem), int(ArchiveProblem::TooLarge));
+}
+
+void ArchiveReaderTest::readsEveryCorpusArchive()
+{
+    // Also what the sanitizers run over: every archive of both corpora, whatever it holds.
+    for (const QString &folder :
+         {archives, QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet"),
+          QStringLiteral(ZERAN_SOURCE_DIR "/course/Test"), QStringLiteral(ZERAN_MHTML_CORPUS)}) {
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList({"*.mht", "*.mhtml"}, QDir::Files)) {
+            const ArchiveReadResult result = ArchiveReader::readFile(dir.filePath(name));
+            if (result.archive)
+                QVERIFY(!result.archive->root().path.isEmpty());
+            else
+                QVERIFY2(name.contains(QLatin1String("malformed")) ||
+                             name.contains(QLatin1String("invalid")) ||
+                             name.startsWith(QLatin1String("ie8_")),
+                         qPrintable(name));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(ArchiveReaderTest)
+#include "tst_ArchiveReader.moc"
