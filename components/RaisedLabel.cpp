@@ -5,11 +5,8 @@
 #include <QEvent>
 #include <QPainter>
 
-RaisedLabel::RaisedLabel(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAutoFillBackground(false);
-}
+// Paints no background of its own, so its parent's face shows between the letters.
+RaisedLabel::RaisedLabel(QWidget *parent) : QWidget(parent) {}
 
 RaisedLabel::~RaisedLabel()
 {
