@@ -1,13 +1,22 @@
 #include "navigation/DocumentPane.h"
 
 #include "navigation/ArchiveSchemeHandler.h"
+#include "navigation/FindBar.h"
+#include "navigation/ZoomSteps.h"
 #include "navigation/archive/ArchivePath.h"
 #include "navigation/archive/ArchiveProblemText.h"
 #include "navigation/archive/ArchiveReader.h"
 
+#include <QChildEvent>
+#include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWheelEvent>
 
 DocumentPane::DocumentPane(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(parent)
 {
@@ -15,7 +24,10 @@ DocumentPane::DocumentPane(QWebEngineProfile *profile, QWidget *parent) : QWebEn
     connect(page(), &QWebEnginePage::renderProcessTerminated, this,
             &DocumentPane::reportRendererEnd);
     startRenderer();
+    createReaderComforts();
 }
+
+DocumentPane::~DocumentPane() = default;
 
 void DocumentPane::startRenderer()
 {
@@ -24,6 +36,190 @@ void DocumentPane::startRenderer()
     // kind of surface before it is first shown, so that the window keeps the maximized state
     // it asks for.
     setHtml(QString());
+}
+
+void DocumentPane::createReaderComforts()
+{
+    setAccessibleName(tr("Документ"));
+    finder = new FindBar(this);
+    finder->hide();
+    connect(finder, &FindBar::searchRequested, this, &DocumentPane::find);
+    connect(finder, &FindBar::closeRequested, this, &DocumentPane::closeFindBar);
+    connect(page(), &QWebEnginePage::findTextFinished, this,
+            [this](const QWebEngineFindTextResult &result) {
+                finder->showMatches(result.activeMatch(), result.numberOfMatches());
+            });
+    // The engine may reset the zoom for a new document; the reader's choice holds.
+    connect(page(), &QWebEnginePage::loadStarted, this, &DocumentPane::applyZoom);
+    connect(page(), &QWebEnginePage::loadFinished, this, &DocumentPane::applyZoom);
+    connect(this, &QWebEngineView::printRequested, this, &DocumentPane::printDocument);
+    connect(this, &QWebEngineView::printFinished, this, &DocumentPane::finishPrinting);
+    connect(page(), &QWebEnginePage::pdfPrintingFinished, this,
+            [this](const QString &, bool success) { finishPrinting(success); });
+
+    addShortcut(QKeySequence::Find, &DocumentPane::showFindBar);
+    addShortcut(QKeySequence(Qt::Key_F3), &DocumentPane::findNext);
+    addShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), &DocumentPane::findPrevious);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), &DocumentPane::zoomIn);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &DocumentPane::zoomIn);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), &DocumentPane::zoomOut);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &DocumentPane::resetZoom);
+    addShortcut(QKeySequence::Print, &DocumentPane::printDocument);
+}
+
+void DocumentPane::addShortcut(const QKeySequence &keys, void (DocumentPane::*slot)())
+{
+    auto *shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, slot);
+}
+
+void DocumentPane::showFindBar()
+{
+    placeFindBar();
+    finder->show();
+    finder->raise();
+    finder->focusField();
+    if (!finder->text().isEmpty())
+        find(finder->text(), false);
+}
+
+void DocumentPane::closeFindBar()
+{
+    finder->hide();
+    page()->findText(QString());
+    setFocus(Qt::OtherFocusReason);
+}
+
+void DocumentPane::findNext()
+{
+    if (finder->isHidden() || finder->text().isEmpty())
+        showFindBar();
+    else
+        find(finder->text(), false);
+}
+
+void DocumentPane::findPrevious()
+{
+    if (finder->isHidden() || finder->text().isEmpty())
+        showFindBar();
+    else
+        find(finder->text(), true);
+}
+
+void DocumentPane::find(const QString &text, bool backward)
+{
+    page()->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+}
+
+void DocumentPane::placeFindBar()
+{
+    const int height = finder->sizeHint().height();
+    finder->setGeometry(0, this->height() - height, width(), height);
+}
+
+void DocumentPane::resizeEvent(QResizeEvent *event)
+{
+    QWebEngineView::resizeEvent(event);
+    placeFindBar();
+}
+
+void DocumentPane::zoomIn()
+{
+    setZoom(ZoomSteps::larger(zoom));
+}
+
+void DocumentPane::zoomOut()
+{
+    setZoom(ZoomSteps::smaller(zoom));
+}
+
+void DocumentPane::resetZoom()
+{
+    setZoom(ZoomSteps::normal);
+}
+
+void DocumentPane::setZoom(int percent)
+{
+    zoom = percent;
+    applyZoom();
+}
+
+void DocumentPane::applyZoom()
+{
+    const qreal factor = zoom / 100.0;
+    if (!qFuzzyCompare(zoomFactor(), factor))
+        setZoomFactor(factor);
+}
+
+void DocumentPane::printDocument()
+{
+    if (printer)
+        return;
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        printer.reset();
+        return;
+    }
+    printTo(printer.get());
+}
+
+void DocumentPane::printTo(QPrinter *target)
+{
+    if (target->outputFormat() == QPrinter::PdfFormat && !target->outputFileName().isEmpty())
+        page()->printToPdf(target->outputFileName(), target->pageLayout());
+    else
+        print(target);
+}
+
+void DocumentPane::finishPrinting(bool success)
+{
+    printer.reset();
+    emit printed(success);
+}
+
+QMenu *DocumentPane::createContextMenu()
+{
+    // Only what suits reading: nothing that leaves the document or saves files.
+    auto *menu = new QMenu(this);
+    menu->addAction(page()->action(QWebEnginePage::Copy));
+    menu->addAction(page()->action(QWebEnginePage::SelectAll));
+    menu->addSeparator();
+    menu->addAction(tr("Найти…"), this, &DocumentPane::showFindBar);
+    menu->addAction(tr("Печать…"), this, &DocumentPane::printDocument);
+    return menu;
+}
+
+void DocumentPane::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void DocumentPane::childEvent(QChildEvent *event)
+{
+    QWebEngineView::childEvent(event);
+    // The engine draws into a child widget of its own, which receives the wheel.
+    if (event->added() && event->child()->isWidgetType() && event->child() != finder)
+        event->child()->installEventFilter(this);
+}
+
+bool DocumentPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int turn = wheel->angleDelta().y();
+            if (turn > 0)
+                zoomIn();
+            else if (turn < 0)
+                zoomOut();
+            return true;
+        }
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 void DocumentPane::reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status,

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QMenu>
 #include <QWebEnginePage>
+
 #include <QWebEngineView>
+#include <memory>
 
 class ArchiveSchemeHandler;
+class FindBar;
+class QPrinter;
 class QWebEngineProfile;
 
 // The document pane: shows one course document at a time, a page or a web archive.
@@ -14,21 +20,59 @@ class DocumentPane : public QWebEngineView
 public:
     // The profile belongs to the caller and must outlive the pane.
     DocumentPane(QWebEngineProfile *profile, QWidget *parent = nullptr);
+    ~DocumentPane() override;
 
     // Shows the file at the given full path in place of the document shown. Returns at once;
     // the engine loads and draws on its own.
     void openDocument(const QString &path);
 
+    // The reader's comforts: finding a word, zoom and printing. The keys are those of any
+    // document viewer and work wherever the focus is in the window.
+    int zoomPercent() const { return zoom; }
+    FindBar *findBar() const { return finder; }
+    QMenu *createContextMenu();
+
+public slots:
+    void showFindBar();
+    void closeFindBar();
+    void findNext();
+    void findPrevious();
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    void printDocument();
+    // Prints what is shown. A printer that writes a PDF file gets one with the document's
+    // text, not a picture of the pages.
+    void printTo(QPrinter *target);
+
 signals:
     // Told for every document asked for, before it is loaded.
     void documentRequested(const QString &path);
+    void printed(bool success);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void startRenderer();
+    void createReaderComforts();
+    void addShortcut(const QKeySequence &keys, void (DocumentPane::*slot)());
+    void find(const QString &text, bool backward);
+    void setZoom(int percent);
+    void applyZoom();
+    void placeFindBar();
+    void finishPrinting(bool success);
     void reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
     void openArchive(const QString &path);
     ArchiveSchemeHandler *archiveHandler();
     void showMessage(const QString &title, const QString &text);
 
     ArchiveSchemeHandler *m_archiveHandler = nullptr;
+    FindBar *finder = nullptr;
+    int zoom = 100;
+    // The printer must outlive the engine's printing, which ends after print() returns.
+    std::unique_ptr<QPrinter> printer;
 };

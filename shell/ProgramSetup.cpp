@@ -10,6 +10,9 @@ void ProgramSetup::beforeApplication()
     // nothing to disk.
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    // Screen readers on Linux see the documents' content only when the engine is asked to
+    // expose it.
+    qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName(QStringLiteral("zeran"));
     // The pictures live in a static library; the linker keeps them only when asked for.

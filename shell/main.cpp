@@ -99,6 +99,9 @@ void TForm1::createPageControl()
     // first picture.
     TreeView1 = createTree(TabSheet1, lessons, 1);
     TreeView2 = createTree(TabSheet2, laboratoryWorks, 0);
+    PageControl1->setAccessibleName(QStringLiteral("Разделы курса"));
+    TreeView1->setAccessibleName(QStringLiteral("Уроки"));
+    TreeView2->setAccessibleName(QStringLiteral("Лабораторные работы"));
     connect(TreeView1, &CourseTree::click, this, &TForm1::TreeView1Click);
     connect(TreeView2, &CourseTree::click, this, &TForm1::TreeView2Click);
 }
@@ -168,6 +171,7 @@ void TForm1::createTitleAnimation()
 void TForm1::createMenu()
 {
     MainMenu1 = menuBar();
+    MainMenu1->setAccessibleName(QStringLiteral("Главное меню"));
     N1 = MainMenu1->addAction(QStringLiteral("Выход"), this, &TForm1::N1Click);
     N2 = MainMenu1->addAction(QStringLiteral("Билеты"), this, &TForm1::N2Click);
     N3 = MainMenu1->addAction(QStringLiteral("Тесты"), this, &TForm1::N3Click);

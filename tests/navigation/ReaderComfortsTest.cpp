@@ -1,0 +1,270 @@
+#include "navigation/CourseTree.h"
+#include "navigation/DocumentPane.h"
+#include "navigation/DocumentPath.h"
+#include "navigation/FindBar.h"
+#include "navigation/ZoomSteps.h"
+#include "shell/main.h"
+#include "support/WebTestEnvironment.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QWebEngineFindTextResult>
+
+class ReaderComfortsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void zoomSteps_data();
+    void zoomSteps();
+
+    void findCountsMatches_data();
+    void findCountsMatches();
+    void findKeysMoveAndEscapeReturnsFocus();
+    void zoomKeysHoldAcrossDocuments();
+    void printsToPdf_data();
+    void printsToPdf();
+    void contextMenuOffersOnlyReading();
+    void accessibleNames();
+    void keyboardReachesTreesAndPane();
+
+private:
+    void open(const QString &relative);
+    // Types into the field that has the focus; test key clicks know only ASCII letters.
+    static void type(const QString &text);
+    // How often the word stands in the page's text, in any letter case.
+    int occurrencesInPage(const QString &word);
+
+    TForm1 *window = nullptr;
+};
+
+void ReaderComfortsTest::initTestCase()
+{
+    window = new TForm1;
+    window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void ReaderComfortsTest::cleanupTestCase()
+{
+    delete window;
+}
+
+void ReaderComfortsTest::zoomSteps_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("larger");
+    QTest::addColumn<int>("smaller");
+    QTest::newRow("normal") << 100 << 110 << 90;
+    QTest::newRow("smallest stays") << 25 << 33 << 25;
+    QTest::newRow("largest stays") << 500 << 500 << 400;
+    QTest::newRow("between steps") << 105 << 110 << 100;
+}
+
+void ReaderComfortsTest::zoomSteps()
+{
+    QFETCH(int, from);
+    QFETCH(int, larger);
+    QFETCH(int, smaller);
+    QCOMPARE(ZoomSteps::larger(from), larger);
+    QCOMPARE(ZoomSteps::smaller(from), smaller);
+}
+
+void ReaderComfortsTest::open(const QString &relative)
+{
+    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
+    window->Wb->openDocument(DocumentPath::of(relative));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+    QVERIFY(loaded.last().first().toBool());
+}
+
+void ReaderComfortsTest::type(const QString &text)
+{
+    auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(field);
+    field->insert(text);
+}
+
+int ReaderComfortsTest::occurrencesInPage(const QString &word)
+{
+    const QString script =
+        QStringLiteral("document.body.innerText.toLowerCase().split('%1').length - 1")
+            .arg(word.toLower());
+    int count = -1;
+    window->Wb->page()->runJavaScript(script,
+                                      [&](const QVariant &result) { count = result.toInt(); });
+    if (!QTest::qWaitFor([&] { return count >= 0; }, 10000))
+        return -1;
+    return count;
+}
+
+void ReaderComfortsTest::findCountsMatches_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("matches");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("cyrillic") << "lek\\3.htm"
+                              << "зеран" << 6 << "1 из 6";
+    QTest::newRow("other letter case") << "lek\\3.htm"
+                                       << "ЗЕРАНОВ" << 3 << "1 из 3";
+    QTest::newRow("absent") << "lek\\3.htm"
+                            << "квазар" << 0 << "Не найдено";
+    QTest::newRow("in an archive") << "bilet\\bil.mht"
+                                   << "билет" << 8 << "1 из 8";
+}
+
+void ReaderComfortsTest::findCountsMatches()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, word);
+    QFETCH(int, matches);
+    QFETCH(QString, shown);
+    open(document);
+    QCOMPARE(occurrencesInPage(word), matches);
+    window->Wb->showFindBar();
+    type(word);
+    const QList<QLabel *> labels = window->Wb->findBar()->findChildren<QLabel *>();
+    QTRY_VERIFY(std::any_of(labels.begin(), labels.end(),
+                            [&](const QLabel *label) { return label->text() == shown; }));
+    window->Wb->closeFindBar();
+}
+
+void ReaderComfortsTest::findKeysMoveAndEscapeReturnsFocus()
+{
+    open("lek\\3.htm");
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(window->Wb->findBar()->isVisible());
+    QSignalSpy found(window->Wb->page(), &QWebEnginePage::findTextFinished);
+    type("зеран");
+    QTRY_VERIFY(!found.isEmpty());
+    auto activeMatch = [&] {
+        return found.last().first().value<QWebEngineFindTextResult>().activeMatch();
+    };
+    QTRY_COMPARE(activeMatch(), 1);
+
+    found.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!found.isEmpty());
+    QTRY_COMPARE(activeMatch(), 2);
+    found.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QTRY_VERIFY(!found.isEmpty());
+    QTRY_COMPARE(activeMatch(), 3);
+    found.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ShiftModifier);
+    QTRY_VERIFY(!found.isEmpty());
+    QTRY_COMPARE(activeMatch(), 2);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window->Wb->findBar()->isVisible());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus == window->Wb || focus == window->Wb->focusProxy());
+}
+
+void ReaderComfortsTest::zoomKeysHoldAcrossDocuments()
+{
+    open("lek\\1.htm");
+    QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window->Wb->zoomPercent(), 125);
+    QTRY_COMPARE(window->Wb->zoomFactor(), 1.25);
+
+    open("lab\\2.htm");
+    QTRY_COMPARE(window->Wb->zoomFactor(), 1.25);
+    open("Test\\test.mht");
+    QTRY_COMPARE(window->Wb->zoomFactor(), 1.25);
+
+    for (int step = 0; step < 20; ++step)
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(window->Wb->zoomPercent(), ZoomSteps::smallest);
+    QTRY_COMPARE(window->Wb->zoomFactor(), 0.25);
+    QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(window->Wb->zoomFactor(), 1.0);
+}
+
+void ReaderComfortsTest::printsToPdf_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lesson") << "lek\\3.htm"
+                            << "Зерановы ряды и их свойства";
+    QTest::newRow("archive") << "bilet\\bil.mht"
+                             << "Экзаменационные билеты";
+}
+
+void ReaderComfortsTest::printsToPdf()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, text);
+    open(document);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("printed.pdf"));
+    QSignalSpy printed(window->Wb, &DocumentPane::printed);
+    window->Wb->printTo(&printer);
+    QTRY_VERIFY_WITH_TIMEOUT(!printed.isEmpty(), 30000);
+    QVERIFY(printed.first().first().toBool());
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {folder.filePath("printed.pdf"), "-"});
+    QVERIFY(pdftotext.waitForFinished(20000));
+    const QString printedText = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(printedText.contains(text), qPrintable(printedText.left(500)));
+}
+
+void ReaderComfortsTest::contextMenuOffersOnlyReading()
+{
+    std::unique_ptr<QMenu> menu(window->Wb->createContextMenu());
+    QStringList items;
+    for (QAction *item : menu->actions()) {
+        if (!item->isSeparator())
+            items << item->text();
+    }
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.mid(2), QStringList({"Найти…", "Печать…"}));
+    QCOMPARE(menu->actions().first(), window->Wb->page()->action(QWebEnginePage::Copy));
+    QCOMPARE(menu->actions().at(1), window->Wb->page()->action(QWebEnginePage::SelectAll));
+}
+
+void ReaderComfortsTest::accessibleNames()
+{
+    const QList<std::pair<QWidget *, QString>> named{{window->TreeView1, "Уроки"},
+                                                     {window->TreeView2, "Лабораторные работы"},
+                                                     {window->PageControl1, "Разделы курса"},
+                                                     {window->MainMenu1, "Главное меню"},
+                                                     {window->Wb, "Документ"}};
+    for (const auto &[widget, name] : named) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+}
+
+void ReaderComfortsTest::keyboardReachesTreesAndPane()
+{
+    QList<QWidget *> chain;
+    QWidget *widget = window->PageControl1;
+    for (int step = 0; step < 50 && !chain.contains(widget); ++step) {
+        chain << widget;
+        widget = widget->nextInFocusChain();
+    }
+    const qsizetype tabs = chain.indexOf(window->PageControl1);
+    const qsizetype tree = chain.indexOf(window->TreeView1);
+    const qsizetype pane = chain.indexOf(window->Wb);
+    QVERIFY(tabs >= 0 && tree > tabs && pane > tree);
+}
+
+ZERAN_WEB_TEST_MAIN(ReaderComfortsTest)
+#include "ReaderComfortsTest.moc"
