@@ -1,5 +1,5 @@
-// libFuzzer entry: any bytes at all go through the reader, and every archive it accepts is
-// looked up and rewritten the way the document pane serves it.
+// libFuzzer entry: any bytes at all go through the reader, and every part of an archive it
+// accepts is looked up, decoded and rewritten the way the document pane serves it.
 #include "navigation/archive/ArchiveReader.h"
 #include "navigation/archive/ArchiveReferenceRewriter.h"
 
@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const ArchivePart &part : result.archive->parts()) {
         if (!result.archive->partAt(part.path))
             __builtin_trap();
+        const QByteArray body = part.body();
         if (ArchiveReferenceRewriter::appliesTo(part.mimeType))
-            ArchiveReferenceRewriter::rewrite(part.body, *result.archive, "zeran-archive://a1");
+            ArchiveReferenceRewriter::rewrite(body, *result.archive, "zeran-archive://a1");
     }
     return 0;
 }

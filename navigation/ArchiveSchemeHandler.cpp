@@ -87,8 +87,8 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     }
     auto *buffer = new QBuffer(job);
     buffer->setData(ArchiveReferenceRewriter::appliesTo(part->mimeType)
-                        ? ArchiveReferenceRewriter::rewrite(part->body, *m_archive, origin())
-                        : part->body);
+                        ? ArchiveReferenceRewriter::rewrite(part->body(), *m_archive, origin())
+                        : part->body());
     buffer->open(QIODevice::ReadOnly);
     job->reply(contentTypeOf(part->mimeType, part->charset), buffer);
 }

@@ -143,39 +143,62 @@ GMimeObject *rootOf(GMimeObject *object, int depth)
     return nullptr;
 }
 
-struct DecodedBody
+ArchivePart::TransferEncoding transferEncodingOf(GMimeContentEncoding encoding)
 {
-    QByteArray bytes;
-    bool decodable = true;
+    switch (encoding) {
+    case GMIME_CONTENT_ENCODING_BASE64:
+        return ArchivePart::TransferEncoding::Base64;
+    case GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE:
+        return ArchivePart::TransferEncoding::QuotedPrintable;
+    case GMIME_CONTENT_ENCODING_UUENCODE:
+        return ArchivePart::TransferEncoding::UUEncode;
+    default:
+        return ArchivePart::TransferEncoding::Identity;
+    }
+}
+
+// The archive's bytes as GMime parsed them, shared by the parts that point into them.
+struct Source
+{
+    GByteArray *array;
+    QByteArray view;
 };
 
-DecodedBody decodeBody(GMimePart *part)
+// A part's content as it stands in the archive. GMime keeps it as a window onto the parsed
+// bytes, so it is found without copying.
+QByteArray contentOf(GMimeDataWrapper *wrapper, const Source &source)
 {
-    GMimeDataWrapper *content = g_mime_part_get_content(part);
-    if (!content)
+    GMimeStream *raw = wrapper ? g_mime_data_wrapper_get_stream(wrapper) : nullptr;
+    if (!raw)
         return {};
-    GObjectPtr<GMimeStream> output(g_mime_stream_mem_new());
+    g_mime_stream_reset(raw);
+    const gint64 start = g_mime_stream_tell(raw);
+    const gint64 length = g_mime_stream_length(raw);
+    if (GMIME_IS_STREAM_MEM(raw) &&
+        g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(raw)) == source.array && start >= 0 &&
+        length >= 0 && start + length <= source.view.size())
+        return QByteArray::fromRawData(source.view.constData() + start, qsizetype(length));
+    GObjectPtr<GMimeStream> copy(g_mime_stream_mem_new());
+    g_mime_stream_write_to_stream(raw, copy.get());
+    GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(copy.get()));
+    return QByteArray(reinterpret_cast<const char *>(bytes->data), qsizetype(bytes->len));
+}
+
+bool isDecodable(GMimePart *mimePart, const ArchivePart &part)
+{
     const bool unknownEncoding =
-        g_mime_part_get_content_encoding(part) == GMIME_CONTENT_ENCODING_DEFAULT &&
-        g_mime_object_get_header(GMIME_OBJECT(part), "Content-Transfer-Encoding");
-    if (g_mime_data_wrapper_write_to_stream(content, output.get()) < 0)
-        return {QByteArray(), false};
-    GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(output.get()));
-    DecodedBody body{
-        QByteArray(reinterpret_cast<const char *>(bytes->data), qsizetype(bytes->len))};
-    GMimeStream *encoded = g_mime_data_wrapper_get_stream(content);
-    const bool lostEverything =
-        body.bytes.isEmpty() && encoded && g_mime_stream_length(encoded) > 0 &&
-        g_mime_part_get_content_encoding(part) == GMIME_CONTENT_ENCODING_BASE64;
-    body.decodable = !unknownEncoding && !lostEverything;
-    return body;
+        g_mime_part_get_content_encoding(mimePart) == GMIME_CONTENT_ENCODING_DEFAULT &&
+        g_mime_object_get_header(GMIME_OBJECT(mimePart), "Content-Transfer-Encoding");
+    const bool lostEverything = part.transferEncoding != ArchivePart::TransferEncoding::Identity &&
+                                !part.content.trimmed().isEmpty() && part.body().isEmpty();
+    return !unknownEncoding && !lostEverything;
 }
 
 // Collects the leaves of the MIME tree in archive order with the paths RFC 2557 gives them.
 class PartCollector
 {
 public:
-    explicit PartCollector(GMimeObject *root) : m_root(root) {}
+    PartCollector(GMimeObject *root, const Source &source) : m_root(root), m_source(source) {}
 
     void collect(GMimeObject *object, const QString &base, int depth)
     {
@@ -210,8 +233,10 @@ private:
         ArchivePart part;
         part.mimeType = mimeTypeOf(object);
         part.charset = parameterOf(object, "charset");
-        DecodedBody body = decodeBody(mimePart);
-        part.body = std::move(body.bytes);
+        GMimeDataWrapper *wrapper = g_mime_part_get_content(mimePart);
+        part.content = contentOf(wrapper, m_source);
+        if (wrapper)
+            part.transferEncoding = transferEncodingOf(g_mime_data_wrapper_get_encoding(wrapper));
         const QString location = rawHeader(object, "Content-Location");
         const QString locationPath =
             ArchiveLocation::pathOf(ArchiveLocation::resolve(location, base));
@@ -225,12 +250,13 @@ private:
             part.aliases.append(idPath);
         if (object == m_root) {
             rootIndex = parts.size();
-            rootDecodable = body.decodable;
+            rootDecodable = isDecodable(mimePart, part);
         }
         parts.append(std::move(part));
     }
 
     GMimeObject *m_root;
+    const Source &m_source;
 };
 
 ArchiveReadResult failure(ArchiveProblem problem)
@@ -238,16 +264,25 @@ ArchiveReadResult failure(ArchiveProblem problem)
     return ArchiveReadResult{nullptr, problem};
 }
 
-ArchiveReadResult readStream(GMimeStream *stream)
+// Parses the archive's bytes; the archive that comes out keeps them, since its parts point
+// into them.
+ArchiveReadResult readBytes(GByteArrayPtr bytes)
 {
     static std::once_flag initialised;
     std::call_once(initialised, [] { g_mime_init(); });
+
+    const std::shared_ptr<GByteArray> storage(bytes.release(), ByteArrayRelease());
+    const Source source{storage.get(),
+                        QByteArray::fromRawData(reinterpret_cast<const char *>(storage->data),
+                                                qsizetype(storage->len))};
+    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_byte_array(storage.get()));
+    g_mime_stream_mem_set_owner(GMIME_STREAM_MEM(stream.get()), FALSE);
 
     ParseWarnings warnings;
     std::unique_ptr<GMimeParserOptions, decltype(&g_mime_parser_options_free)> options(
         g_mime_parser_options_new(), &g_mime_parser_options_free);
     g_mime_parser_options_set_warning_callback(options.get(), &noteWarning, &warnings);
-    GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream));
+    GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     GObjectPtr<GMimeObject> top(g_mime_parser_construct_part(parser.get(), options.get()));
 
     if (!top || !g_mime_object_get_header(top.get(), "Content-Type"))
@@ -263,15 +298,15 @@ ArchiveReadResult readStream(GMimeStream *stream)
     if (!root)
         return failure(ArchiveProblem::NoRoot);
 
-    PartCollector collector(root);
+    PartCollector collector(root, source);
     collector.collect(top.get(), QString(), 0);
     if (collector.rootIndex < 0)
         return failure(ArchiveProblem::NoRoot);
     if (!collector.rootDecodable)
         return failure(ArchiveProblem::Undecodable);
-    return ArchiveReadResult{
-        std::make_shared<const MhtmlArchive>(std::move(collector.parts), collector.rootIndex),
-        ArchiveProblem::None};
+    return ArchiveReadResult{std::make_shared<const MhtmlArchive>(std::move(collector.parts),
+                                                                  collector.rootIndex, storage),
+                             ArchiveProblem::None};
 }
 
 } // namespace
@@ -284,7 +319,7 @@ ArchiveReadResult ArchiveReader::readFile(const QString &path)
     const qint64 size = file.size();
     if (size > maximumSize)
         return failure(ArchiveProblem::TooLarge);
-    // Read straight into GMime's own buffer: the file is held in memory once.
+    // Read straight into GMime's own buffer: the file is held in memory once, and only once.
     GByteArrayPtr bytes(g_byte_array_sized_new(guint(size)));
     g_byte_array_set_size(bytes.get(), guint(size));
     const qint64 got = size == 0 ? 0 : file.read(reinterpret_cast<char *>(bytes->data), size);
@@ -293,8 +328,7 @@ ArchiveReadResult ArchiveReader::readFile(const QString &path)
     g_byte_array_set_size(bytes.get(), guint(got));
     if (got == 0)
         return failure(ArchiveProblem::Empty);
-    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_byte_array(bytes.release()));
-    return readStream(stream.get());
+    return readBytes(std::move(bytes));
 }
 
 ArchiveReadResult ArchiveReader::read(const QByteArray &bytes)
@@ -303,7 +337,8 @@ ArchiveReadResult ArchiveReader::read(const QByteArray &bytes)
         return failure(ArchiveProblem::TooLarge);
     if (bytes.isEmpty())
         return failure(ArchiveProblem::Empty);
-    GObjectPtr<GMimeStream> stream(
-        g_mime_stream_mem_new_with_buffer(bytes.constData(), size_t(bytes.size())));
-    return readStream(stream.get());
+    GByteArrayPtr copy(g_byte_array_sized_new(guint(bytes.size())));
+    g_byte_array_append(copy.get(), reinterpret_cast<const guint8 *>(bytes.constData()),
+                        guint(bytes.size()));
+    return readBytes(std::move(copy));
 }

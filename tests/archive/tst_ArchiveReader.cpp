@@ -82,7 +82,7 @@ void ArchiveReaderTest::undoesTransferEncoding()
     for (const QByteArray &bytes : {bare, QByteArray(bare).replace("\n", "\r\n")}) {
         const auto archive = readOrFail(bytes);
         QVERIFY(archive);
-        QCOMPARE(archive->root().body.trimmed(), decoded);
+        QCOMPARE(archive->root().body().trimmed(), decoded);
     }
 }
 
@@ -166,7 +166,7 @@ void ArchiveReaderTest::placesParts()
     QVERIFY(read);
     const ArchivePart *part = read->partAt(requested);
     QVERIFY(part);
-    QCOMPARE(part->body.trimmed(), body);
+    QCOMPARE(part->body().trimmed(), body);
 }
 
 void ArchiveReaderTest::firstOfTwoLocationsWins()
@@ -175,7 +175,7 @@ void ArchiveReaderTest::firstOfTwoLocationsWins()
         readOrFail(related("", {htmlPart("Content-Location: http://h/a.html\n", "one"),
                                 htmlPart("Content-Location: http://h/a.html\n", "two")}));
     QVERIFY(read);
-    QCOMPARE(read->partAt(QStringLiteral("/http/h/a.html"))->body.trimmed(), QByteArray("one"));
+    QCOMPARE(read->partAt(QStringLiteral("/http/h/a.html"))->body().trimmed(), QByteArray("one"));
 }
 
 void ArchiveReaderTest::keepsTypeAndCharset()
