@@ -53,14 +53,15 @@ QString rawHeader(GMimeObject *object, const char *name)
     if (!raw)
         return {};
     // Unfolding a URL removes the line breaks together with the blanks that start the next line.
-    QByteArray value(raw);
-    value.replace('\r', QByteArray());
-    qsizetype lineBreak;
-    while ((lineBreak = value.indexOf('\n')) >= 0) {
-        qsizetype end = lineBreak + 1;
-        while (end < value.size() && (value.at(end) == ' ' || value.at(end) == '\t'))
-            ++end;
-        value.remove(lineBreak, end - lineBreak);
+    QByteArray value;
+    bool atLineStart = false;
+    for (const char *c = raw; *c; ++c) {
+        if (*c == '\r' || *c == '\n')
+            atLineStart = true;
+        else if (!(atLineStart && (*c == ' ' || *c == '\t'))) {
+            atLineStart = false;
+            value += *c;
+        }
     }
     return ArchiveLocation::textOf(value.trimmed());
 }

@@ -51,10 +51,12 @@ qsizetype referenceEnd(const QByteArray &text, qsizetype at)
         ++end;
     }
     // Quotes written as character references end an attribute value inside a script string.
+    // Searched within the reference only, so that a long document costs linear time.
+    const QByteArrayView reference(text.constData() + at, end - at);
     for (const char *entity : {"&quot;", "&#"}) {
-        const qsizetype found = text.indexOf(entity, at);
-        if (found >= 0 && found < end)
-            end = found;
+        const qsizetype found = reference.indexOf(QByteArrayView(entity));
+        if (found >= 0)
+            end = std::min(end, at + found);
     }
     return end;
 }
@@ -88,8 +90,11 @@ QByteArray ArchiveReferenceRewriter::rewrite(const QByteArray &text, const Mhtml
             continue;
         const qsizetype end = referenceEnd(text, at);
         const QByteArray replacement = replacementFor(text.mid(at, end - at), archive, origin);
-        if (replacement.isEmpty())
+        if (replacement.isEmpty()) {
+            // Past the whole reference: each byte is looked at once, whatever the document.
+            at = end - 1;
             continue;
+        }
         if (result.isEmpty())
             result.reserve(text.size() + text.size() / 8);
         result.append(text.constData() + copied, at - copied).append(replacement);

@@ -97,6 +97,7 @@ private slots:
     void explainsArchiveTooLarge();
     void neverReadsNamedFiles();
     void servesOnlyTheArchiveShown();
+    void releasesArchiveShownBefore();
 
 private:
     bool open(const QString &path);
@@ -304,6 +305,19 @@ void ArchiveFidelityTest::servesOnlyTheArchiveShown()
     QCOMPARE(settle(m_pane->page(), earlier), QStringLiteral("refused"));
     const QString own = QStringLiteral("zeranLoads(new URL('test_files/filelist.xml', location))");
     QCOMPARE(settle(m_pane->page(), own), QStringLiteral("served"));
+}
+
+void ArchiveFidelityTest::releasesArchiveShownBefore()
+{
+    ArchiveSchemeHandler handler;
+    std::shared_ptr<const MhtmlArchive> archive =
+        ArchiveReader::readFile(archives + QStringLiteral("chrome-utf-8.mhtml")).archive;
+    QVERIFY(archive);
+    const std::weak_ptr<const MhtmlArchive> watched = archive;
+    handler.show(std::move(archive));
+    QVERIFY(!watched.expired());
+    handler.show(ArchiveReader::readFile(archives + QStringLiteral("safety.mht")).archive);
+    QVERIFY(watched.expired());
 }
 
 ZERAN_WEB_TEST_MAIN(ArchiveFidelityTest)

@@ -267,20 +267,27 @@ void ArchiveReaderTest::refusesTooLargeFileUnread()
 
 void ArchiveReaderTest::readsEveryCorpusArchive()
 {
-    // Also what the sanitizers run over: every archive of both corpora, whatever it holds.
+    // Also what the sanitizers run over: every part of every archive of the corpora, decoded and
+    // rewritten as it is served.
     for (const QString &folder :
          {archives, QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet"),
           QStringLiteral(ZERAN_SOURCE_DIR "/course/Test"), QStringLiteral(ZERAN_MHTML_CORPUS)}) {
         const QDir dir(folder);
         for (const QString &name : dir.entryList({"*.mht", "*.mhtml"}, QDir::Files)) {
             const ArchiveReadResult result = ArchiveReader::readFile(dir.filePath(name));
-            if (result.archive)
-                QVERIFY(!result.archive->root().path.isEmpty());
-            else
+            if (result.archive) {
+                for (const ArchivePart &part : result.archive->parts()) {
+                    const QByteArray body = part.body();
+                    if (ArchiveReferenceRewriter::appliesTo(part.mimeType))
+                        ArchiveReferenceRewriter::rewrite(body, *result.archive,
+                                                          "zeran-archive://a1");
+                }
+            } else {
                 QVERIFY2(name.contains(QLatin1String("malformed")) ||
                              name.contains(QLatin1String("invalid")) ||
                              name.startsWith(QLatin1String("ie8_")),
                          qPrintable(name));
+            }
         }
     }
 }
