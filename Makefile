@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test deps configure build
+.PHONY: run test soak deps configure build
 
 deps:
 	@scripts/install-deps.sh
@@ -18,3 +18,8 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure
+
+# The long soak run (a few minutes): 10,000 random user actions in the real main window.
+soak: configure
+	@cmake --build $(BUILD_DIR) -j2 --target zeran_soak
+	@scripts/soak.sh $(BUILD_DIR)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class DocumentPane;
+
+// Keeps account of the documents asked of the pane and of the loads it finished. A request is
+// superseded when the next one comes before any load has finished since it; any other request
+// must be answered by a finished load.
+class DocumentRequestLedger : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentRequestLedger(DocumentPane *pane);
+
+    // Waits until a load has finished since the last request and the pane loads nothing more.
+    // True when that happened within the time and the last finished load succeeded.
+    bool settle(int timeoutMs);
+    bool lastSettleTimedOut() const { return m_lastSettleTimedOut; }
+
+    int requests() const { return m_requests; }
+    int answered() const { return m_answered; }
+    int superseded() const { return m_superseded; }
+    bool waitingForAnswer() const { return m_waiting; }
+
+private:
+    void requested();
+    void finished(bool ok);
+
+    DocumentPane *m_pane;
+    int m_requests = 0;
+    int m_answered = 0;
+    int m_superseded = 0;
+    bool m_waiting = false;
+    int m_loadsStarted = 0;
+    bool m_lastLoadSucceeded = true;
+    bool m_lastSettleTimedOut = false;
+};

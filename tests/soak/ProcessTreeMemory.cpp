@@ -1,0 +1,50 @@
+#include "soak/ProcessTreeMemory.h"
+
+#include <QDir>
+#include <QFile>
+
+qint64 ProcessTreeMemory::pssKiB(qint64 rootPid)
+{
+    qint64 total = 0;
+    for (qint64 pid : processTree(rootPid))
+        total += pssOf(pid);
+    return total;
+}
+
+QList<qint64> ProcessTreeMemory::processTree(qint64 rootPid)
+{
+    QList<qint64> tree{rootPid};
+    for (qsizetype next = 0; next < tree.size(); ++next)
+        tree += childrenOf(tree[next]);
+    return tree;
+}
+
+QList<qint64> ProcessTreeMemory::childrenOf(qint64 pid)
+{
+    // Every thread lists the children it forked.
+    QList<qint64> children;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(tasks + QLatin1Char('/') + task + QStringLiteral("/children"));
+        if (!list.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &child : list.readAll().simplified().split(' ')) {
+            if (!child.isEmpty())
+                children << child.toLongLong();
+        }
+    }
+    return children;
+}
+
+qint64 ProcessTreeMemory::pssOf(qint64 pid)
+{
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    // Files under /proc tell no size, so they are read whole rather than up to a known end.
+    for (const QByteArray &line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.simplified().split(' ').value(1).toLongLong();
+    }
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "soak/RandomUser.h"
+
+#include "navigation/CourseTree.h"
+#include "shell/main.h"
+
+#include <QAction>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <utility>
+
+namespace {
+using Action = RandomUser::Action;
+
+// How often each action comes, relative to the others: mostly what a student does most.
+const std::pair<Action, int> weights[] = {
+    {Action::ClickEntry, 40}, {Action::ClickEmptySpace, 6},
+    {Action::SwitchPage, 12}, {Action::Tickets, 8},
+    {Action::Tests, 8},       {Action::ShowAbout, 6},
+    {Action::HideAbout, 6},   {Action::MaximizeOrRestore, 6},
+};
+} // namespace
+
+RandomUser::RandomUser(TForm1 &window, QWidget &about, quint32 seed)
+    : m_window(window), m_about(about), m_random(seed)
+{}
+
+RandomUser::Action RandomUser::act()
+{
+    const Action action = pick();
+    perform(action);
+    ++m_done[action];
+    return action;
+}
+
+RandomUser::Action RandomUser::pick()
+{
+    int total = 0;
+    for (const auto &[action, weight] : weights)
+        total += weight;
+    int roll = m_random.bounded(total);
+    for (const auto &[action, weight] : weights) {
+        if (roll < weight)
+            return action;
+        roll -= weight;
+    }
+    return Action::ClickEntry;
+}
+
+void RandomUser::perform(Action action)
+{
+    switch (action) {
+    case Action::ClickEntry:
+        return clickEntry();
+    case Action::ClickEmptySpace:
+        return clickEmptySpace();
+    case Action::SwitchPage:
+        return switchPage();
+    case Action::Tickets:
+        return m_window.N2->trigger();
+    case Action::Tests:
+        return m_window.N3->trigger();
+    case Action::ShowAbout:
+        return m_window.N4->trigger();
+    case Action::HideAbout:
+        m_about.close();
+        return;
+    case Action::MaximizeOrRestore:
+        return maximizeOrRestore();
+    }
+}
+
+QString RandomUser::nameOf(Action action)
+{
+    switch (action) {
+    case Action::ClickEntry:
+        return QStringLiteral("tree entry clicked");
+    case Action::ClickEmptySpace:
+        return QStringLiteral("empty tree space clicked");
+    case Action::SwitchPage:
+        return QStringLiteral("tab page switched");
+    case Action::Tickets:
+        return QStringLiteral("tickets chosen");
+    case Action::Tests:
+        return QStringLiteral("tests chosen");
+    case Action::ShowAbout:
+        return QStringLiteral("About chosen");
+    case Action::HideAbout:
+        return QStringLiteral("About closed");
+    case Action::MaximizeOrRestore:
+        return QStringLiteral("maximized or restored");
+    }
+    return {};
+}
+
+CourseTree *RandomUser::shownTree() const
+{
+    return m_window.PageControl1->currentIndex() == 0 ? m_window.TreeView1 : m_window.TreeView2;
+}
+
+void RandomUser::clickEntry()
+{
+    CourseTree *tree = shownTree();
+    const int row = m_random.bounded(tree->topLevelItemCount());
+    const QRect item = tree->visualItemRect(tree->topLevelItem(row));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+void RandomUser::clickEmptySpace()
+{
+    CourseTree *tree = shownTree();
+    const QRect last = tree->visualItemRect(tree->topLevelItem(tree->topLevelItemCount() - 1));
+    const int below = (last.bottom() + tree->viewport()->height()) / 2;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), below));
+}
+
+void RandomUser::switchPage()
+{
+    auto *tabs = m_window.PageControl1->findChild<QTabBar *>();
+    const int other = 1 - tabs->currentIndex();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(other).center());
+}
+
+void RandomUser::maximizeOrRestore()
+{
+    if (m_window.isMaximized())
+        m_window.showNormal();
+    else
+        m_window.showMaximized();
+}
