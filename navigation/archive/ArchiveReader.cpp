@@ -195,70 +195,65 @@ bool isDecodable(GMimePart *mimePart, const ArchivePart &part)
     return !unknownEncoding && !lostEverything;
 }
 
-// Collects the leaves of the MIME tree in archive order with the paths RFC 2557 gives them.
-class PartCollector
+// The leaves of the MIME tree in archive order, with the paths RFC 2557 gives them.
+struct CollectedParts
 {
-public:
-    PartCollector(GMimeObject *root, const Source &source) : m_root(root), m_source(source) {}
-
-    void collect(GMimeObject *object, const QString &base, int depth)
-    {
-        if (depth > maximumDepth)
-            return;
-        if (GMIME_IS_MULTIPART(object)) {
-            const QString ownBase = baseOf(object, base, true);
-            GMimeMultipart *multipart = GMIME_MULTIPART(object);
-            for (int index = 0; index < g_mime_multipart_get_count(multipart); ++index)
-                collect(g_mime_multipart_get_part(multipart, index), ownBase, depth + 1);
-        } else if (GMIME_IS_PART(object)) {
-            add(GMIME_PART(object), baseOf(object, base, false));
-        }
-    }
-
+    GMimeObject *root;
+    const Source &source;
     QList<ArchivePart> parts;
     qsizetype rootIndex = -1;
     bool rootDecodable = true;
-
-private:
-    static QString baseOf(GMimeObject *object, const QString &enclosingBase, bool ownLocationCounts)
-    {
-        QString base = rawHeader(object, "Content-Base");
-        if (base.isEmpty() && ownLocationCounts)
-            base = rawHeader(object, "Content-Location");
-        return base.isEmpty() ? enclosingBase : ArchiveLocation::resolve(base, enclosingBase);
-    }
-
-    void add(GMimePart *mimePart, const QString &base)
-    {
-        GMimeObject *object = GMIME_OBJECT(mimePart);
-        ArchivePart part;
-        part.mimeType = mimeTypeOf(object);
-        part.charset = parameterOf(object, "charset");
-        GMimeDataWrapper *wrapper = g_mime_part_get_content(mimePart);
-        part.content = contentOf(wrapper, m_source);
-        if (wrapper)
-            part.transferEncoding = transferEncodingOf(g_mime_data_wrapper_get_encoding(wrapper));
-        const QString location = rawHeader(object, "Content-Location");
-        const QString locationPath =
-            ArchiveLocation::pathOf(ArchiveLocation::resolve(location, base));
-        const char *contentId = g_mime_object_get_content_id(object);
-        const QString idPath =
-            contentId ? ArchiveLocation::pathOfContentId(QString::fromUtf8(contentId)) : QString();
-        part.path = !locationPath.isEmpty() ? locationPath : idPath;
-        if (part.path.isEmpty())
-            part.path = QStringLiteral("/part/%1").arg(parts.size());
-        if (!idPath.isEmpty() && idPath != part.path)
-            part.aliases.append(idPath);
-        if (object == m_root) {
-            rootIndex = parts.size();
-            rootDecodable = isDecodable(mimePart, part);
-        }
-        parts.append(std::move(part));
-    }
-
-    GMimeObject *m_root;
-    const Source &m_source;
 };
+
+QString baseOf(GMimeObject *object, const QString &enclosingBase, bool ownLocationCounts)
+{
+    QString base = rawHeader(object, "Content-Base");
+    if (base.isEmpty() && ownLocationCounts)
+        base = rawHeader(object, "Content-Location");
+    return base.isEmpty() ? enclosingBase : ArchiveLocation::resolve(base, enclosingBase);
+}
+
+void addPart(GMimePart *mimePart, const QString &base, CollectedParts &collected)
+{
+    GMimeObject *object = GMIME_OBJECT(mimePart);
+    ArchivePart part;
+    part.mimeType = mimeTypeOf(object);
+    part.charset = parameterOf(object, "charset");
+    GMimeDataWrapper *wrapper = g_mime_part_get_content(mimePart);
+    part.content = contentOf(wrapper, collected.source);
+    if (wrapper)
+        part.transferEncoding = transferEncodingOf(g_mime_data_wrapper_get_encoding(wrapper));
+    const QString location = rawHeader(object, "Content-Location");
+    const QString locationPath = ArchiveLocation::pathOf(ArchiveLocation::resolve(location, base));
+    const char *contentId = g_mime_object_get_content_id(object);
+    const QString idPath =
+        contentId ? ArchiveLocation::pathOfContentId(QString::fromUtf8(contentId)) : QString();
+    part.path = !locationPath.isEmpty() ? locationPath : idPath;
+    if (part.path.isEmpty())
+        part.path = QStringLiteral("/part/%1").arg(collected.parts.size());
+    if (!idPath.isEmpty() && idPath != part.path)
+        part.aliases.append(idPath);
+    if (object == collected.root) {
+        collected.rootIndex = collected.parts.size();
+        collected.rootDecodable = isDecodable(mimePart, part);
+    }
+    collected.parts.append(std::move(part));
+}
+
+void collectParts(GMimeObject *object, const QString &base, int depth, CollectedParts &collected)
+{
+    if (depth > maximumDepth)
+        return;
+    if (GMIME_IS_MULTIPART(object)) {
+        const QString ownBase = baseOf(object, base, true);
+        GMimeMultipart *multipart = GMIME_MULTIPART(object);
+        for (int index = 0; index < g_mime_multipart_get_count(multipart); ++index)
+            collectParts(g_mime_multipart_get_part(multipart, index), ownBase, depth + 1,
+                         collected);
+    } else if (GMIME_IS_PART(object)) {
+        addPart(GMIME_PART(object), baseOf(object, base, false), collected);
+    }
+}
 
 ArchiveReadResult failure(ArchiveProblem problem)
 {
@@ -299,14 +294,14 @@ ArchiveReadResult readBytes(GByteArrayPtr bytes)
     if (!root)
         return failure(ArchiveProblem::NoRoot);
 
-    PartCollector collector(root, source);
-    collector.collect(top.get(), QString(), 0);
-    if (collector.rootIndex < 0)
+    CollectedParts collected{root, source, {}};
+    collectParts(top.get(), QString(), 0, collected);
+    if (collected.rootIndex < 0)
         return failure(ArchiveProblem::NoRoot);
-    if (!collector.rootDecodable)
+    if (!collected.rootDecodable)
         return failure(ArchiveProblem::Undecodable);
-    return ArchiveReadResult{std::make_shared<const MhtmlArchive>(std::move(collector.parts),
-                                                                  collector.rootIndex, storage),
+    return ArchiveReadResult{std::make_shared<const MhtmlArchive>(std::move(collected.parts),
+                                                                  collected.rootIndex, storage),
                              ArchiveProblem::None};
 }
 
