@@ -2,16 +2,10 @@
 
 #include "components/WindowCaption.h"
 
-#include <QEvent>
 #include <QTimerEvent>
 #include <QWidget>
 
-TitleAnimator::TitleAnimator(QWidget *owner) : QObject(owner), window(owner->window())
-{
-    // The native window is named when it is created; an empty caption must stay empty when the
-    // window is shown.
-    window->installEventFilter(this);
-}
+TitleAnimator::TitleAnimator(QWidget *owner) : QObject(owner), window(owner->window()) {}
 
 void TitleAnimator::setTitle(const QString &title)
 {
@@ -43,7 +37,7 @@ void TitleAnimator::step()
 {
     const QString next = cycle.step();
     // Two steps in a row with the same text (the full title, the empty caption) cost nothing.
-    if (next != window->windowTitle())
+    if (next != WindowCaption::of(window))
         WindowCaption::set(window, next);
 }
 
@@ -53,13 +47,6 @@ void TitleAnimator::timerEvent(QTimerEvent *event)
         step();
     else
         QObject::timerEvent(event);
-}
-
-bool TitleAnimator::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == window && event->type() == QEvent::Show && window->windowTitle().isEmpty())
-        WindowCaption::clearNativeName(window);
-    return QObject::eventFilter(watched, event);
 }
 
 void TitleAnimator::restartTimer()

@@ -36,7 +36,6 @@ public:
 
 protected:
     void timerEvent(QTimerEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void restartTimer();

@@ -4,13 +4,16 @@
 
 class QWidget;
 
-// Sets the caption of a top-level window so that an empty caption is empty on screen too.
-// Qt fills an empty title with the application's name before it hands it to the X11 window
-// manager; this writes the window's name properties itself in that case.
+// The caption of a top-level window, such that an empty caption is empty on screen too. Qt
+// hands the window manager the application's name in place of an empty title, so an empty
+// caption goes out as a zero-width space: a title that shows as nothing.
 class WindowCaption
 {
 public:
     static void set(QWidget *window, const QString &caption);
-    // Writes an empty name into the native window, if the window exists natively on X11.
-    static void clearNativeName(QWidget *window);
+    // The caption as last set, empty for an empty one.
+    static QString of(const QWidget *window);
+
+private:
+    static QString blank();
 };

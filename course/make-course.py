@@ -107,7 +107,10 @@ def base64_lines(data):
 
 
 def archive(html, location, pictures):
-    """A web archive in the form Internet Explorer saved single-file pages."""
+    """A web archive in the form Internet Explorer saved single-file pages.
+
+    pictures: (path relative to the page, PNG bytes) pairs.
+    """
     boundary = "----=_NextPart_000_0000_01CD2A3B.4C5D6E70"
     parts = [
         "From: <Saved by Windows Internet Explorer 8>",
@@ -177,7 +180,7 @@ function check() {{
 <P><I>Учебный пример теста: выберите ответы и нажмите «Проверить».</I></P>
 <FORM id=quiz onsubmit="check(); return false;">
 {questions}
-<P><INPUT id=check type=submit value="Проверить"></P>
+<P><INPUT id=answer type=submit value="Проверить"></P>
 </FORM>
 <P id=result></P>
 </BODY></HTML>
@@ -198,7 +201,7 @@ def write_archives():
     os.makedirs(os.path.join(HERE, "bilet"), exist_ok=True)
     with open(os.path.join(HERE, "bilet", "bil.mht"), "wb") as out:
         out.write(archive(TICKETS.format(tickets=tickets), "file:///C:/Course/bilet/bil.htm",
-                          [("image001.png", picture_png(7, "#1f4e79", "Билеты"))]))
+                          [("bil_files/image001.png", picture_png(7, "#1f4e79", "Билеты"))]))
 
     questions = "\n".join(
         f'<P class=question>{q + 1}. {text}<BR>' + " ".join(
@@ -210,7 +213,7 @@ def write_archives():
     with open(os.path.join(HERE, "Test", "test.mht"), "wb") as out:
         out.write(archive(TESTS.format(questions=questions, answers=answers),
                           "file:///C:/Course/Test/test.htm",
-                          [("image001.png", picture_png(8, "#2d6a2d", "Тесты"))]))
+                          [("test_files/image001.png", picture_png(8, "#2d6a2d", "Тесты"))]))
 
 
 def main():

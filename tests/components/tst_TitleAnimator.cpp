@@ -1,31 +1,28 @@
 #include "components/TitleAnimator.h"
 #include "support/WebTestEnvironment.h"
 
-#include <QGuiApplication>
-#include <QWidget>
+#include "components/WindowCaption.h"
 
-#include <xcb/xcb.h>
+#include <QProcess>
+#include <QWidget>
 
 namespace {
 
-// The window's name as the window manager reads it.
-QByteArray nativeName(const QWidget &window)
+// The window's name as the window manager reads it, without the characters that take no
+// room on screen.
+QString nameOnScreen(const QWidget &window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11->connection();
-    const char atomName[] = "_NET_WM_NAME";
-    auto *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, true, sizeof atomName - 1, atomName), nullptr);
-    auto *reply =
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, false, xcb_window_t(window.winId()),
-                                                atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-                               nullptr);
-    const QByteArray name(static_cast<const char *>(xcb_get_property_value(reply)),
-                          xcb_get_property_value_length(reply));
-    free(reply);
-    free(atom);
-    return name;
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                          QStringLiteral("_NET_WM_NAME")});
+    if (!xprop.waitForFinished(10000))
+        return QStringLiteral("<xprop did not answer>");
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype open = line.indexOf(QLatin1Char('"'));
+    if (open < 0)
+        return QStringLiteral("<no name: %1>").arg(line);
+    QString name = line.mid(open + 1, line.lastIndexOf(QLatin1Char('"')) - open - 1);
+    return name.remove(QChar(0x200B));
 }
 
 } // namespace
@@ -71,8 +68,8 @@ void TestTitleAnimator::captionFollowsTheCycle()
                                "Зер", "Зе", "З",   "",     "",      "З"};
     for (const QString &caption : expected) {
         animator->step();
-        QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(QString::fromUtf8(nativeName(*window)), caption);
+        QCOMPARE(WindowCaption::of(window), caption);
+        QTRY_COMPARE(nameOnScreen(*window), caption);
     }
 }
 
@@ -80,10 +77,10 @@ void TestTitleAnimator::emptyCaptionIsEmptyOnScreen()
 {
     for (int i = 0; i < 2 * title.size() + 1; ++i)
         animator->step();
-    QCOMPARE(window->windowTitle(), QString());
-    QCOMPARE(nativeName(*window), QByteArray());
+    QCOMPARE(WindowCaption::of(window), QString());
+    QTRY_COMPARE(nameOnScreen(*window), QString());
     animator->step();
-    QCOMPARE(nativeName(*window), QByteArray());
+    QTRY_COMPARE(nameOnScreen(*window), QString());
 }
 
 void TestTitleAnimator::emptyCaptionStaysEmptyWhenTheWindowIsShownAgain()
@@ -93,7 +90,7 @@ void TestTitleAnimator::emptyCaptionStaysEmptyWhenTheWindowIsShownAgain()
     window->hide();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(nativeName(*window), QByteArray());
+    QTRY_COMPARE(nameOnScreen(*window), QString());
 }
 
 ZERAN_WEB_TEST_MAIN(TestTitleAnimator)

@@ -39,6 +39,7 @@ private slots:
     void treeClickLoadsDocument();
     void clickRules();
     void menuCommandsOpenArchives();
+    void sampleArchivesShowPicturesAndRunScripts();
     void missingDocumentShowsMessageAndNextClickWorks();
     void rendererCrashShowsMessageAndNextClickWorks();
 
@@ -47,6 +48,7 @@ private:
     void click(CourseTree *tree, QPoint at);
     void clickRow(CourseTree *tree, int row);
     QString pageText();
+    QVariant evaluate(const QString &script);
 
     TForm1 *window = nullptr;
 };
@@ -311,6 +313,42 @@ void MainWindowTest::menuCommandsOpenArchives()
     QCOMPARE(requested[1].first().toString(), folder + "bilet/bil.mht");
     QCOMPARE(requested[2].first().toString(), folder + "Test/test.mht");
     QCOMPARE(window->TreeView1->selectedRow(), 0);
+}
+
+QVariant MainWindowTest::evaluate(const QString &script)
+{
+    QVariant value;
+    bool done = false;
+    window->Wb->page()->runJavaScript(script, [&](const QVariant &result) {
+        value = result;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("<no answer from the page>");
+    return value;
+}
+
+void MainWindowTest::sampleArchivesShowPicturesAndRunScripts()
+{
+    showMaximizedAndSettle();
+    const QString picturesComplete =
+        QStringLiteral("Array.from(document.images).every(i => i.complete && i.naturalWidth > 0)");
+    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
+
+    window->N2->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
+    QVERIFY(pageText().startsWith("Экзаменационные билеты по курсу «Зеранистика»"));
+    QTRY_COMPARE(evaluate(picturesComplete), QVariant(true));
+
+    window->N3->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 20000);
+    QTRY_COMPARE(evaluate(picturesComplete), QVariant(true));
+    evaluate("document.querySelector('input[name=q0][value=\"0\"]').checked = true;"
+             "document.querySelector('input[name=q1][value=\"1\"]').checked = true;"
+             "document.querySelector('input[name=q2][value=\"0\"]').checked = true;"
+             "document.getElementById('answer').click(); true");
+    QTRY_COMPARE(evaluate("document.getElementById('result').textContent"),
+                 QVariant("Верных ответов: 2 из 3"));
 }
 
 void MainWindowTest::missingDocumentShowsMessageAndNextClickWorks()
