@@ -15,6 +15,7 @@ private slots:
 
 private:
     static QString run(const QStringList &xdotoolArguments);
+    static QStringList visibleWindows(qint64 processId);
 };
 
 QString ProgramProcessTest::run(const QStringList &xdotoolArguments)
@@ -25,18 +26,29 @@ QString ProgramProcessTest::run(const QStringList &xdotoolArguments)
     return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
 }
 
+QStringList ProgramProcessTest::visibleWindows(qint64 processId)
+{
+    return run({"search", "--onlyvisible", "--pid", QString::number(processId)})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
 void ProgramProcessTest::endsWithExitCodeZero_data()
 {
+    QTest::addColumn<bool>("aboutShown");
     QTest::addColumn<QStringList>("action");
     // The menu item "Выход" is the first item of the menu bar, at its left end.
-    QTest::newRow("menu Выход") << QStringList{"mousemove", "--window", "%1", "20",
-                                               "10",        "click",    "1"};
-    QTest::newRow("close button") << QStringList{"windowactivate",   "--sync", "%1", "key",
-                                                 "--clearmodifiers", "alt+F4"};
+    const QStringList exitItem{"mousemove", "--window", "%1", "20", "10", "click", "1"};
+    const QStringList closeButton{"windowactivate",   "--sync", "%1", "key",
+                                  "--clearmodifiers", "alt+F4"};
+    QTest::newRow("menu Выход") << false << exitItem;
+    QTest::newRow("close button") << false << closeButton;
+    QTest::newRow("menu Выход while About is shown") << true << exitItem;
+    QTest::newRow("close button while About is shown") << true << closeButton;
 }
 
 void ProgramProcessTest::endsWithExitCodeZero()
 {
+    QFETCH(bool, aboutShown);
     QFETCH(QStringList, action);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -53,6 +65,12 @@ void ProgramProcessTest::endsWithExitCodeZero()
         20000);
     window = window.section('\n', -1);
     QTest::qWait(1500);
+    if (aboutShown) {
+        // "О программе" is the last of the four items of the menu bar.
+        run({"windowactivate", "--sync", window, "key", "alt", "Right", "Right", "Right",
+             "Return"});
+        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(program.processId()).size(), 2, 10000);
+    }
     for (QString &argument : action)
         argument.replace(QStringLiteral("%1"), window);
     run(action);
