@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int pictureCount = 30;
+constexpr int pictureCount = 34;
 constexpr int pageCount = 60;
 constexpr int rounds = 5;
 
