@@ -69,7 +69,7 @@ run_once() {
     local pid=$child_PID out=${child[0]} in=${child[1]}
     while read -r name value <&"$out"; do
         case $name in
-        painted) value=$(awk -v p="$value" -v s="${started/./}" 'BEGIN { printf "%.1f", (p - s) / 1000 }') ;;
+        painted) name=startup value=$(awk -v p="$value" -v s="${started/./}" 'BEGIN { printf "%.1f", (p - s) / 1000 }') ;;
         shown) name=pss value=$(tree_pss_kib "$pid") ;;
         esac
         [[ $keep == keep ]] && samples[$variant.$name]+="$value "
@@ -81,7 +81,7 @@ run_once() {
 }
 
 median() {
-    tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END {
+    tr ' ' '\n' | { grep -v '^$' || true; } | sort -g | awk '{ v[NR] = $1 } END {
         if (NR == 0) { print "nan"; exit }
         print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
