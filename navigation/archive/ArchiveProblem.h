@@ -6,6 +6,7 @@ enum class ArchiveProblem {
     Unreadable,
     Empty,
     TooLarge,
+    TooManyParts,
     NotAnArchive,
     MissingBoundary,
     BadBoundary,

@@ -16,6 +16,10 @@ QString reason(ArchiveProblem problem)
     case ArchiveProblem::TooLarge:
         return QStringLiteral("файл слишком велик: веб-архивы больше %1 МБ не открываются.")
             .arg(ArchiveReader::maximumSize / (1024 * 1024));
+    case ArchiveProblem::TooManyParts:
+        return QStringLiteral("в файле больше %1 строк, начинающих часть архива; такой веб-архив "
+                              "не открывается.")
+            .arg(ArchiveReader::maximumPartLines);
     case ArchiveProblem::NotAnArchive:
         return QStringLiteral("это не веб-архив MHTML: в начале файла нет MIME-заголовков.");
     case ArchiveProblem::MissingBoundary:

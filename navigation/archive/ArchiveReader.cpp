@@ -271,6 +271,8 @@ ArchiveReadResult readBytes(GByteArrayPtr bytes)
     const Source source{storage.get(),
                         QByteArray::fromRawData(reinterpret_cast<const char *>(storage->data),
                                                 qsizetype(storage->len))};
+    if (QByteArrayView(source.view).count("\n--") > ArchiveReader::maximumPartLines)
+        return failure(ArchiveProblem::TooManyParts);
     GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_byte_array(storage.get()));
     g_mime_stream_mem_set_owner(GMIME_STREAM_MEM(stream.get()), FALSE);
 

@@ -13,6 +13,10 @@ class ArchiveReader
 public:
     // Larger files are refused before they are read, so that no file can take memory unbounded.
     static constexpr qint64 maximumSize = 128 * 1024 * 1024;
+    // GMime builds an object of a kilobyte or more for every part, and a file of nothing but
+    // boundaries would cost seconds and gigabytes for each megabyte; no saved page comes near
+    // this many lines that may start a part.
+    static constexpr qsizetype maximumPartLines = 20000;
 
     static ArchiveReadResult readFile(const QString &path);
     static ArchiveReadResult read(const QByteArray &bytes);

@@ -250,6 +250,7 @@ void ArchiveFidelityTest::explainsHostileFile_data()
     row("wrong-boundary.mht", ArchiveProblem::BadBoundary);
     row("no-root.mht", ArchiveProblem::NoRoot);
     row("undecodable.mht", ArchiveProblem::Undecodable);
+    row("many-parts.mht", ArchiveProblem::TooManyParts);
 }
 
 void ArchiveFidelityTest::explainsHostileFile()

@@ -240,6 +240,7 @@ void ArchiveReaderTest::namesProblem_data()
     row("wrong-boundary.mht", ArchiveProblem::BadBoundary);
     row("no-root.mht", ArchiveProblem::NoRoot);
     row("undecodable.mht", ArchiveProblem::Undecodable);
+    row("many-parts.mht", ArchiveProblem::TooManyParts);
     QTest::newRow("folder") << archives << int(ArchiveProblem::Unreadable);
     QTest::newRow("missing file") << archives + QStringLiteral("missing.mht")
                                   << int(ArchiveProblem::Unreadable);

@@ -242,6 +242,8 @@ def hostile():
             (b"Content-Type: text/html\nContent-Transfer-Encoding: x-zeran-packed\n"
              b"Content-Location: http://h/p.html\n", b"\x01\x02\x03 packed\n")]),
         "binary.mht": bytes((i * 7919 + 13) % 256 for i in range(4096)),
+        "many-parts.mht": related + b"\n" + (b"--" + boundary + b"\n\n") * 25000
+        + b"--" + boundary + b"--\n",
     }
     os.makedirs(os.path.join(HERE, "hostile"), exist_ok=True)
     for name, data in cases.items():
