@@ -33,6 +33,7 @@ constexpr double memoryGrowthAllowed = 1.10;
 constexpr int settlesInLongRun = 50;
 constexpr int leastSettleInterval = 50;
 constexpr int loadTimeoutMs = 20000;
+constexpr int progressEvery = 1000;
 
 struct Plan
 {
@@ -96,6 +97,8 @@ public:
                 settle(done);
             if (done == memoryBaselineAt && judgesMemory())
                 m_baselineKiB = settledMemory(m_ledger);
+            if (done % progressEvery == 0)
+                progress(done, clock);
         }
         finalRequest();
         m_endKiB = settledMemory(m_ledger);
@@ -108,6 +111,12 @@ private:
     int settleEvery() const
     {
         return std::max(leastSettleInterval, m_plan.actions / settlesInLongRun);
+    }
+
+    static void progress(int done, const QElapsedTimer &clock)
+    {
+        std::printf("%6d actions, %.0f s\n", done, clock.elapsed() / 1000.0);
+        std::fflush(stdout);
     }
 
     bool judgesMemory() const { return m_plan.actions >= leastActionsForMemory; }
