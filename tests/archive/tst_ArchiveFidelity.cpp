@@ -202,10 +202,16 @@ void ArchiveFidelityTest::showsWhatWasSaved_data()
     QTest::newRow("course: tickets style") << tickets << "title"
                                            << "color"
                                            << "rgb(0, 0, 128)";
+    QTest::newRow("course: tickets picture") << tickets << "picture"
+                                             << "image"
+                                             << "240x140";
     const QString tests = QStringLiteral(ZERAN_SOURCE_DIR "/course/Test/test.mht");
     QTest::newRow("course: tests") << tests << "title"
                                    << "text"
                                    << "Тесты по курсу «Зеранистика»";
+    QTest::newRow("course: tests picture") << tests << "picture"
+                                           << "image"
+                                           << "240x140";
 }
 
 void ArchiveFidelityTest::showsWhatWasSaved()
@@ -226,10 +232,7 @@ void ArchiveFidelityTest::runsSampleQuiz()
     PageProbe::evaluate(m_pane->page(), QStringLiteral(R"(
         for (const [question, answer] of [[0, 0], [1, 1], [2, 2]])
             document.querySelector('input[name=q' + question + '][value="' + answer + '"]').checked = true;
-        document.getElementById('check').click();)"));
-    // Inside the form's onsubmit, "check" finds the button with id "check" before the function
-    // of that name, in any browser; course/make-course.py has to rename one of them.
-    QEXPECT_FAIL("", "the sample quiz's button id shadows its check() function", Abort);
+        document.getElementById('quiz').requestSubmit();)"));
     QTRY_COMPARE(readElement(m_pane->page(), QStringLiteral("result"), QStringLiteral("text")),
                  QStringLiteral("Верных ответов: 3 из 3"));
 }
