@@ -10,7 +10,7 @@ cmake --build "$build" -j2
 corpus="$build/corpus"
 mkdir -p "$corpus"
 for seed in "$root"/tests/data/archives/*.mht* "$root"/tests/data/archives/hostile/*.mht \
-    "$root"/course/bilet/*.mht "$root"/course/Test/*.mht "${ZERAN_MHTML_CORPUS:-/work/shared/mhtml-corpus}"/*.mht*; do
+    "$root"/course/bilet/*.mht "$root"/course/Test/*.mht "${ZERAN_MHTML_CORPUS:-$root/../shared/mhtml-corpus}"/*.mht*; do
     [ -f "$seed" ] && cp "$seed" "$corpus/"
 done
 exec "$build/archive_fuzzer" "$corpus" -max_total_time="$seconds" -max_len=262144 -rss_limit_mb=2048 \
