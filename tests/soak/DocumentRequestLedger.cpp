@@ -6,11 +6,19 @@
 #include <QTest>
 #include <QWebEnginePage>
 
+#include <cstdio>
+
 DocumentRequestLedger::DocumentRequestLedger(DocumentPane *pane) : m_pane(pane)
 {
     connect(pane, &DocumentPane::documentRequested, this, &DocumentRequestLedger::requested);
     connect(pane, &QWebEngineView::loadFinished, this, &DocumentRequestLedger::finished);
     connect(pane, &QWebEngineView::loadStarted, this, [this] { ++m_loadsStarted; });
+    connect(pane->page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                ++m_rendererEnds;
+                std::printf("renderer process ended: status %d, exit code %d\n", int(status),
+                            exitCode);
+            });
 }
 
 void DocumentRequestLedger::requested()

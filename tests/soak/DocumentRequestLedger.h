@@ -23,6 +23,8 @@ public:
     int answered() const { return m_answered; }
     int superseded() const { return m_superseded; }
     bool waitingForAnswer() const { return m_waiting; }
+    // Times the engine's renderer process ended while the pane was alive.
+    int rendererEnds() const { return m_rendererEnds; }
 
 private:
     void requested();
@@ -34,6 +36,7 @@ private:
     int m_superseded = 0;
     bool m_waiting = false;
     int m_loadsStarted = 0;
+    int m_rendererEnds = 0;
     bool m_lastLoadSucceeded = true;
     bool m_lastSettleTimedOut = false;
 };

@@ -31,6 +31,7 @@ RandomUser::Action RandomUser::act()
     const Action action = pick();
     perform(action);
     ++m_done[action];
+    ++m_actionsDone;
     return action;
 }
 

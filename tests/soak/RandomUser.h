@@ -29,6 +29,7 @@ public:
 
     Action act();
     const QMap<Action, int> &done() const { return m_done; }
+    int actionsDone() const { return m_actionsDone; }
     static QString nameOf(Action action);
 
 private:
@@ -44,4 +45,5 @@ private:
     QWidget &m_about;
     QRandomGenerator m_random;
     QMap<Action, int> m_done;
+    int m_actionsDone = 0;
 };

@@ -34,6 +34,9 @@ constexpr int settlesInLongRun = 50;
 constexpr int leastSettleInterval = 50;
 constexpr int loadTimeoutMs = 20000;
 constexpr int progressEvery = 1000;
+// A pane that stops answering makes every later wait run into its time limit; a few such
+// failures say enough.
+constexpr int failuresToStop = 3;
 
 struct Plan
 {
@@ -89,7 +92,7 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
-        for (int done = 1; done <= m_plan.actions; ++done) {
+        for (int done = 1; done <= m_plan.actions && m_failures.size() < failuresToStop; ++done) {
             m_user.act();
             // One pass over the waiting events, as between two quick clicks of a user.
             QCoreApplication::processEvents();
@@ -102,7 +105,7 @@ public:
         }
         finalRequest();
         m_endKiB = settledMemory(m_ledger);
-        std::printf("%d actions in %.1f s\n", m_plan.actions, clock.elapsed() / 1000.0);
+        std::printf("%d actions in %.1f s\n", m_user.actionsDone(), clock.elapsed() / 1000.0);
         report();
         return m_failures.isEmpty();
     }
@@ -132,8 +135,10 @@ private:
 
     QString unsettledReason() const
     {
-        return m_ledger.lastSettleTimedOut() ? QStringLiteral("was still loading")
-                                             : QStringLiteral("ended on a failed load");
+        if (!m_ledger.lastSettleTimedOut())
+            return QStringLiteral("ended on a failed load");
+        return m_ledger.waitingForAnswer() ? QStringLiteral("did not answer the last request")
+                                           : QStringLiteral("was still loading");
     }
 
     void finalRequest()
@@ -155,6 +160,7 @@ private:
         std::printf("document requests: %d (answered %d, superseded by the next %d); "
                     "settled %d times\n",
                     m_ledger.requests(), m_ledger.answered(), m_ledger.superseded(), m_settles);
+        std::printf("renderer process ended %d times\n", m_ledger.rendererEnds());
         if (!judgesMemory()) {
             std::printf("memory of all processes: %lld KiB at the end (not judged in a run "
                         "under %d actions)\n",
