@@ -187,7 +187,7 @@ void TForm1::centreOnDesktop()
     borderGuard = new QTimer(this);
     borderGuard->setSingleShot(true);
     borderGuard->setInterval(150);
-    connect(borderGuard, &QTimer::timeout, this, &TForm1::keepFixedBorder);
+    connect(borderGuard, &QTimer::timeout, this, &TForm1::settleSize);
 }
 
 bool TForm1::inNormalState() const
@@ -195,10 +195,15 @@ bool TForm1::inNormalState() const
     return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
 }
 
-void TForm1::keepFixedBorder()
+void TForm1::settleSize()
 {
-    if (inNormalState() && size() != normalSize)
+    if (inNormalState() && size() != normalSize) {
         resize(normalSize);
+        return;
+    }
+    // The window manager may report the new width of the border only after the new size.
+    FormCanResize(width() + frameWidth(), height());
+    FormResize();
 }
 
 void TForm1::changeEvent(QEvent *event)

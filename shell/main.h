@@ -63,7 +63,8 @@ public:
 private:
     // The border is fixed: in the normal state the window keeps the size it was created with.
     // Window managers that allow maximizing only resizable windows get a resizable window, and
-    // a size left by dragging its border is taken back once the drag has settled.
+    // a size left by dragging its border is taken back once the drag has settled. The pane is
+    // placed once more then, when the window manager has told everything about the change.
     QSize normalSize;
     QWidget *Form2 = nullptr;
     QTimer *borderGuard = nullptr;
@@ -92,7 +93,7 @@ private:
     void createTitleAnimation();
     void createMenu();
     void centreOnDesktop();
-    void keepFixedBorder();
+    void settleSize();
     bool inNormalState() const;
     // The width of the window's border, left and right together.
     int frameWidth() const;
