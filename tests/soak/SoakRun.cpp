@@ -1,0 +1,135 @@
+#include "soak/SoakRun.h"
+
+#include "about/Unit2.h"
+#include "navigation/DocumentPane.h"
+#include "shell/main.h"
+#include "soak/ProcessTreeMemory.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr int memoryBaselineAt = 500;
+constexpr int leastActionsForMemory = 2000;
+constexpr double memoryGrowthAllowed = 1.10;
+// Now and then the run waits for the pane to settle, so that not every request is superseded by
+// the next one: fifty times in a long run, at least every 50 actions in a short one.
+constexpr int settlesInLongRun = 50;
+constexpr int leastSettleInterval = 50;
+constexpr int loadTimeoutMs = 20000;
+constexpr int progressEvery = 1000;
+// A pane that stops answering makes every later wait run into its time limit; a few such
+// failures say enough.
+constexpr int failuresToStop = 3;
+} // namespace
+
+SoakRun::SoakRun(TForm1 &window, TForm2 &about, const Plan &plan)
+    : m_window(window), m_plan(plan), m_user(window, about, plan.seed), m_ledger(window.Wb)
+{}
+
+bool SoakRun::run()
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int done = 1; done <= m_plan.actions && m_failures.size() < failuresToStop; ++done) {
+        m_user.act();
+        // One pass over the waiting events, as between two quick clicks of a user.
+        QCoreApplication::processEvents();
+        if (done % settleEvery() == 0)
+            settle(done);
+        if (done == memoryBaselineAt && judgesMemory())
+            m_baselineKiB = settledMemory();
+        if (done % progressEvery == 0)
+            progress(done, clock);
+    }
+    finalRequest();
+    m_endKiB = settledMemory();
+    std::printf("%d actions in %.1f s\n", m_user.actionsDone(), clock.elapsed() / 1000.0);
+    report();
+    return m_failures.isEmpty();
+}
+
+int SoakRun::settleEvery() const
+{
+    return std::max(leastSettleInterval, m_plan.actions / settlesInLongRun);
+}
+
+bool SoakRun::judgesMemory() const
+{
+    return m_plan.actions >= leastActionsForMemory;
+}
+
+void SoakRun::progress(int done, const QElapsedTimer &clock)
+{
+    std::printf("%6d actions, %.0f s\n", done, clock.elapsed() / 1000.0);
+    std::fflush(stdout);
+}
+
+void SoakRun::settle(int done)
+{
+    ++m_settles;
+    if (!m_ledger.settle(loadTimeoutMs))
+        fail(QStringLiteral("after action %1 the pane %2 (at %3)")
+                 .arg(done)
+                 .arg(unsettledReason(), m_window.Wb->url().toString()));
+}
+
+QString SoakRun::unsettledReason() const
+{
+    if (!m_ledger.lastSettleTimedOut())
+        return QStringLiteral("ended on a failed load");
+    return m_ledger.waitingForAnswer() ? QStringLiteral("did not answer the last request")
+                                       : QStringLiteral("was still loading");
+}
+
+qint64 SoakRun::settledMemory()
+{
+    // Once the pane has shown its document and the engine has had a moment to tidy up.
+    m_ledger.settle(loadTimeoutMs);
+    QTest::qWait(1000);
+    return ProcessTreeMemory::pssKiB(QCoreApplication::applicationPid());
+}
+
+void SoakRun::finalRequest()
+{
+    m_window.N3->trigger();
+    if (!m_ledger.settle(loadTimeoutMs))
+        fail(QStringLiteral("after the final request the pane %1").arg(unsettledReason()));
+    const int accounted = m_ledger.answered() + m_ledger.superseded();
+    if (accounted != m_ledger.requests() || m_ledger.waitingForAnswer())
+        fail(QStringLiteral("%1 requests, but only %2 answered or superseded")
+                 .arg(m_ledger.requests())
+                 .arg(accounted));
+}
+
+void SoakRun::report()
+{
+    for (auto it = m_user.done().cbegin(); it != m_user.done().cend(); ++it)
+        std::printf("  %6d %s\n", it.value(), qPrintable(RandomUser::nameOf(it.key())));
+    std::printf("document requests: %d (answered %d, superseded by the next %d); "
+                "settled %d times\n",
+                m_ledger.requests(), m_ledger.answered(), m_ledger.superseded(), m_settles);
+    std::printf("renderer process ended %d times\n", m_ledger.rendererEnds());
+    if (!judgesMemory()) {
+        std::printf("memory of all processes: %lld KiB at the end (not judged in a run under "
+                    "%d actions)\n",
+                    m_endKiB, leastActionsForMemory);
+        return;
+    }
+    const double growth = double(m_endKiB) / double(m_baselineKiB);
+    std::printf("memory of all processes: %lld KiB after %d actions, %lld KiB at the end "
+                "(%.3f×, allowed %.2f×)\n",
+                m_baselineKiB, memoryBaselineAt, m_endKiB, growth, memoryGrowthAllowed);
+    if (growth > memoryGrowthAllowed)
+        fail(QStringLiteral("memory grew by more than 10 %"));
+}
+
+void SoakRun::fail(const QString &what)
+{
+    m_failures << what;
+    std::printf("FAIL: %s\n", qPrintable(what));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "soak/DocumentRequestLedger.h"
+#include "soak/RandomUser.h"
+
+#include <QStringList>
+
+class QElapsedTimer;
+class TForm1;
+class TForm2;
+
+// One soak run in a shown main window: the random actions, the waits for the pane to settle now
+// and then, a final request, and the verdict on requests and memory. Prints as it goes.
+class SoakRun
+{
+public:
+    struct Plan
+    {
+        int actions = 300;
+        quint32 seed = 0;
+    };
+
+    SoakRun(TForm1 &window, TForm2 &about, const Plan &plan);
+
+    // True when every check held.
+    bool run();
+
+private:
+    int settleEvery() const;
+    bool judgesMemory() const;
+    static void progress(int done, const QElapsedTimer &clock);
+    void settle(int done);
+    QString unsettledReason() const;
+    qint64 settledMemory();
+    void finalRequest();
+    void report();
+    void fail(const QString &what);
+
+    TForm1 &m_window;
+    const Plan m_plan;
+    RandomUser m_user;
+    DocumentRequestLedger m_ledger;
+    int m_settles = 0;
+    qint64 m_baselineKiB = 0;
+    qint64 m_endKiB = 0;
+    QStringList m_failures;
+};
