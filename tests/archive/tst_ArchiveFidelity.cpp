@@ -1,6 +1,7 @@
 // Archives in the styles real tools wrote (tests/data/archives/make-archives.py) show as their
 // authors saw them: text decoded, pictures complete at their natural size, style sheets applied,
 // scripts run; hostile files give a message; no URL reaches beyond the archive.
+#include "archive/HostileArchives.h"
 #include "archive/PageProbe.h"
 #include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/DocumentPane.h"
@@ -239,21 +240,7 @@ void ArchiveFidelityTest::runsSampleQuiz()
 
 void ArchiveFidelityTest::explainsHostileFile_data()
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("problem");
-    const auto row = [](const char *file, ArchiveProblem problem) {
-        QTest::newRow(file) << archives + QStringLiteral("hostile/") + QLatin1String(file)
-                            << int(problem);
-    };
-    row("empty.mht", ArchiveProblem::Empty);
-    row("not-an-archive.mht", ArchiveProblem::NotAnArchive);
-    row("binary.mht", ArchiveProblem::NotAnArchive);
-    row("truncated.mht", ArchiveProblem::Truncated);
-    row("no-boundary-parameter.mht", ArchiveProblem::MissingBoundary);
-    row("wrong-boundary.mht", ArchiveProblem::BadBoundary);
-    row("no-root.mht", ArchiveProblem::NoRoot);
-    row("undecodable.mht", ArchiveProblem::Undecodable);
-    row("many-parts.mht", ArchiveProblem::TooManyParts);
+    addHostileArchiveRows();
 }
 
 void ArchiveFidelityTest::explainsHostileFile()

@@ -1,5 +1,6 @@
 // The reader on its own: transfer decodings, the root part, part locations, references pointed at
 // the archive, and a clear problem for every file that is no usable archive.
+#include "archive/HostileArchives.h"
 #include "navigation/archive/ArchiveLocation.h"
 #include "navigation/archive/ArchiveReader.h"
 #include "navigation/archive/ArchiveReferenceRewriter.h"
@@ -226,21 +227,7 @@ void ArchiveReaderTest::rewritesReferencesIntoArchive()
 
 void ArchiveReaderTest::namesProblem_data()
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("problem");
-    const auto row = [](const char *file, ArchiveProblem problem) {
-        QTest::newRow(file) << archives + QStringLiteral("hostile/") + QLatin1String(file)
-                            << int(problem);
-    };
-    row("empty.mht", ArchiveProblem::Empty);
-    row("not-an-archive.mht", ArchiveProblem::NotAnArchive);
-    row("binary.mht", ArchiveProblem::NotAnArchive);
-    row("truncated.mht", ArchiveProblem::Truncated);
-    row("no-boundary-parameter.mht", ArchiveProblem::MissingBoundary);
-    row("wrong-boundary.mht", ArchiveProblem::BadBoundary);
-    row("no-root.mht", ArchiveProblem::NoRoot);
-    row("undecodable.mht", ArchiveProblem::Undecodable);
-    row("many-parts.mht", ArchiveProblem::TooManyParts);
+    addHostileArchiveRows();
     QTest::newRow("folder") << archives << int(ArchiveProblem::Unreadable);
     QTest::newRow("missing file") << archives + QStringLiteral("missing.mht")
                                   << int(ArchiveProblem::Unreadable);
