@@ -3,19 +3,18 @@
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPane.h"
 #include "shell/main.h"
+#include "support/EmptyHome.h"
 #include "support/WebTestEnvironment.h"
 
-#include <QDirIterator>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 
 namespace {
-QTemporaryDir *home = nullptr;
+const EmptyHome *home = nullptr;
 }
 
 class WritesNothingTest : public QObject
@@ -24,21 +23,7 @@ class WritesNothingTest : public QObject
 
 private slots:
     void openingEveryDocumentWritesNothing();
-
-private:
-    static QStringList filesUnder(const QString &folder);
 };
-
-QStringList WritesNothingTest::filesUnder(const QString &folder)
-{
-    QStringList files;
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        files << entries.next();
-    return files;
-}
 
 void WritesNothingTest::openingEveryDocumentWritesNothing()
 {
@@ -71,19 +56,13 @@ void WritesNothingTest::openingEveryDocumentWritesNothing()
         QCOMPARE(loaded.size(), 14);
     }
     QTest::qWait(500);
-    QCOMPARE(filesUnder(home->path()), QStringList());
+    QCOMPARE(home->entries(), QStringList());
 }
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir emptyHome;
+    const EmptyHome emptyHome;
     home = &emptyHome;
-    const QString root = emptyHome.path();
-    qputenv("HOME", root.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (root + "/.config").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (root + "/.cache").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (root + "/.local/share").toLocal8Bit());
-    qputenv("XDG_STATE_HOME", (root + "/.local/state").toLocal8Bit());
     WebTestEnvironment::beforeApplication();
     QApplication application(argc, argv);
     WritesNothingTest test;

@@ -11,11 +11,10 @@
 #include "navigation/DocumentPane.h"
 #include "shell/main.h"
 #include "soak/SoakRun.h"
+#include "support/EmptyHome.h"
 #include "support/WebTestEnvironment.h"
 
-#include <QDirIterator>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -32,25 +31,6 @@ SoakRun::Plan planFrom(int argc, char *argv[])
     return plan;
 }
 
-void pointHomeInto(const QString &root)
-{
-    qputenv("HOME", root.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (root + "/.config").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (root + "/.cache").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (root + "/.local/share").toLocal8Bit());
-    qputenv("XDG_STATE_HOME", (root + "/.local/state").toLocal8Bit());
-}
-
-QStringList filesUnder(const QString &folder)
-{
-    QStringList files;
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        files << entries.next();
-    return files;
-}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -60,8 +40,7 @@ int main(int argc, char *argv[])
                 plan.seed, plan.actions, plan.seed);
     std::fflush(stdout);
 
-    QTemporaryDir home;
-    pointHomeInto(home.path());
+    const EmptyHome home;
     WebTestEnvironment::beforeApplication();
     // Like the program, the soak hands Qt no command line of its own.
     int qtArgc = 1;
@@ -84,7 +63,7 @@ int main(int argc, char *argv[])
         passed = SoakRun(window, about, plan).run();
     }
     QTest::qWait(500);
-    const QStringList written = filesUnder(home.path());
+    const QStringList written = home.entries();
     if (!written.isEmpty()) {
         std::printf("FAIL: files written: %s\n", qPrintable(written.join(QStringLiteral(", "))));
         passed = false;
