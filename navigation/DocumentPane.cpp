@@ -93,18 +93,21 @@ void DocumentPane::closeFindBar()
 
 void DocumentPane::findNext()
 {
-    if (finder->isHidden() || finder->text().isEmpty())
-        showFindBar();
-    else
-        find(finder->text(), false);
+    findAgain(false);
 }
 
 void DocumentPane::findPrevious()
 {
+    findAgain(true);
+}
+
+void DocumentPane::findAgain(bool backward)
+{
+    // With nothing to find yet, the keys open the bar to type into.
     if (finder->isHidden() || finder->text().isEmpty())
         showFindBar();
     else
-        find(finder->text(), true);
+        find(finder->text(), backward);
 }
 
 void DocumentPane::find(const QString &text, bool backward)

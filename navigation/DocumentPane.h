@@ -60,6 +60,7 @@ private:
     void startRenderer();
     void createReaderComforts();
     void addShortcut(const QKeySequence &keys, void (DocumentPane::*slot)());
+    void findAgain(bool backward);
     void find(const QString &text, bool backward);
     void setZoom(int percent);
     void applyZoom();
