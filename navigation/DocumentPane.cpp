@@ -2,6 +2,7 @@
 
 #include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/FindBar.h"
+#include "navigation/RequestPacer.h"
 #include "navigation/ZoomSteps.h"
 #include "navigation/archive/ArchivePath.h"
 #include "navigation/archive/ArchiveProblemText.h"
@@ -21,6 +22,8 @@
 DocumentPane::DocumentPane(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(parent)
 {
     setPage(new QWebEnginePage(profile, this));
+    pacer = new RequestPacer(this);
+    connect(pacer, &RequestPacer::due, this, &DocumentPane::showDocument);
     connect(page(), &QWebEnginePage::renderProcessTerminated, this,
             &DocumentPane::reportRendererEnd);
     startRenderer();
@@ -239,10 +242,15 @@ void DocumentPane::reportRendererEnd(QWebEnginePage::RenderProcessTerminationSta
 
 void DocumentPane::openDocument(const QString &path)
 {
+    emit documentRequested(path);
+    pacer->request(path);
+}
+
+void DocumentPane::showDocument(const QString &path)
+{
     // The archive shown before is let go whatever comes next.
     if (m_archiveHandler)
         m_archiveHandler->release();
-    emit documentRequested(path);
     const QFileInfo file(path);
     if (!file.isFile()) {
         showMessage(

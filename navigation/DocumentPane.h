@@ -9,6 +9,7 @@
 
 class ArchiveSchemeHandler;
 class FindBar;
+class RequestPacer;
 class QPrinter;
 class QWebEngineProfile;
 
@@ -23,7 +24,8 @@ public:
     ~DocumentPane() override;
 
     // Shows the file at the given full path in place of the document shown. Returns at once;
-    // the engine loads and draws on its own.
+    // the engine loads and draws on its own. Of requests quicker than the engine, the latest
+    // is shown.
     void openDocument(const QString &path);
 
     // The reader's comforts: finding a word, zoom and printing. The keys are those of any
@@ -46,7 +48,7 @@ public slots:
     void printTo(QPrinter *target);
 
 signals:
-    // Told for every document asked for, before it is loaded.
+    // Told for every document asked for, at once, also for one the next request makes useless.
     void documentRequested(const QString &path);
     void printed(bool success);
 
@@ -67,12 +69,14 @@ private:
     void placeFindBar();
     void finishPrinting(bool success);
     void reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
+    void showDocument(const QString &path);
     void openArchive(const QString &path);
     ArchiveSchemeHandler *archiveHandler();
     void showMessage(const QString &title, const QString &text);
 
     ArchiveSchemeHandler *m_archiveHandler = nullptr;
     FindBar *finder = nullptr;
+    RequestPacer *pacer = nullptr;
     int zoom = 100;
     // The printer must outlive the engine's printing, which ends after print() returns.
     std::unique_ptr<QPrinter> printer;

@@ -41,6 +41,7 @@ private slots:
     void menuCommandsOpenArchives();
     void sampleArchivesShowPicturesAndRunScripts();
     void missingDocumentShowsMessageAndNextClickWorks();
+    void burstOfClicksEndsOnTheLastDocument();
     void rendererCrashShowsMessageAndNextClickWorks();
 
 private:
@@ -365,6 +366,28 @@ void MainWindowTest::missingDocumentShowsMessageAndNextClickWorks()
     clickRow(window->TreeView1, 3);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 20000);
     QVERIFY(window->Wb->url().toLocalFile().endsWith("lek/4.htm"));
+}
+
+void MainWindowTest::burstOfClicksEndsOnTheLastDocument()
+{
+    showMaximizedAndSettle();
+    // Lessons and archives by turns, quicker than the engine shows them.
+    for (int round = 0; round < 5; ++round) {
+        for (int row = 0; row < 6; ++row) {
+            clickRow(window->TreeView1, row);
+            window->N2->trigger();
+        }
+    }
+    clickRow(window->TreeView1, 2);
+    auto showsLessonThree = [this] {
+        return window->Wb->url().toLocalFile().endsWith("lek/3.htm") &&
+               !window->Wb->page()->isLoading();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(showsLessonThree(), 20000);
+    // No request of the burst comes after it.
+    QTest::qWait(1000);
+    QVERIFY(showsLessonThree());
+    QVERIFY2(pageText().contains("Урок 3"), qPrintable(pageText()));
 }
 
 void MainWindowTest::rendererCrashShowsMessageAndNextClickWorks()

@@ -8,11 +8,23 @@
 
 #include <cstdio>
 
+namespace {
+constexpr int trailLength = 200;
+}
+
 DocumentRequestLedger::DocumentRequestLedger(DocumentPane *pane) : m_pane(pane)
 {
+    m_clock.start();
+    connect(pane, &DocumentPane::documentRequested, this,
+            [this](const QString &path) { record(QStringLiteral("requested ") + path); });
     connect(pane, &DocumentPane::documentRequested, this, &DocumentRequestLedger::requested);
     connect(pane, &QWebEngineView::loadFinished, this, &DocumentRequestLedger::finished);
-    connect(pane, &QWebEngineView::loadStarted, this, [this] { ++m_loadsStarted; });
+    connect(pane, &QWebEngineView::loadStarted, this, [this] {
+        ++m_loadsStarted;
+        record(QStringLiteral("load started ") + m_pane->url().toString());
+    });
+    connect(pane, &QWebEngineView::urlChanged, this,
+            [this](const QUrl &url) { record(QStringLiteral("url ") + url.toString()); });
     connect(pane->page(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                 ++m_rendererEnds;
@@ -38,6 +50,16 @@ void DocumentRequestLedger::finished(bool ok)
         m_waiting = false;
     }
     m_lastLoadSucceeded = ok;
+    record(
+        QStringLiteral("load finished %1 %2")
+            .arg(ok ? QStringLiteral("ok") : QStringLiteral("failed"), m_pane->url().toString()));
+}
+
+void DocumentRequestLedger::record(const QString &event)
+{
+    if (m_trail.size() == trailLength)
+        m_trail.removeFirst();
+    m_trail << QStringLiteral("%1 ms %2").arg(m_clock.elapsed()).arg(event);
 }
 
 bool DocumentRequestLedger::settle(int timeoutMs)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QStringList>
 
 class DocumentPane;
 
@@ -25,6 +27,11 @@ public:
     bool waitingForAnswer() const { return m_waiting; }
     // Times the engine's renderer process ended while the pane was alive.
     int rendererEnds() const { return m_rendererEnds; }
+    // The latest actions of the user and requests and load reports of the pane, oldest first,
+    // each with its time: what a failed settle is explained by.
+    const QStringList &trail() const { return m_trail; }
+    // Adds what the user did to the trail.
+    void record(const QString &event);
 
 private:
     void requested();
@@ -39,4 +46,6 @@ private:
     int m_rendererEnds = 0;
     bool m_lastLoadSucceeded = true;
     bool m_lastSettleTimedOut = false;
+    QStringList m_trail;
+    QElapsedTimer m_clock;
 };

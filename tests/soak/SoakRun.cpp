@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWebEnginePage>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,7 +37,7 @@ bool SoakRun::run()
     QElapsedTimer clock;
     clock.start();
     for (int done = 1; done <= m_plan.actions && m_failures.size() < failuresToStop; ++done) {
-        m_user.act();
+        m_ledger.record(RandomUser::nameOf(m_user.act()));
         // One pass over the waiting events, as between two quick clicks of a user.
         QCoreApplication::processEvents();
         if (done % settleEvery() == 0)
@@ -72,10 +73,20 @@ void SoakRun::progress(int done, const QElapsedTimer &clock)
 void SoakRun::settle(int done)
 {
     ++m_settles;
-    if (!m_ledger.settle(loadTimeoutMs))
-        fail(QStringLiteral("after action %1 the pane %2 (at %3)")
-                 .arg(done)
-                 .arg(unsettledReason(), m_window.Wb->url().toString()));
+    m_ledger.record(QStringLiteral("waiting for the pane to settle"));
+    QElapsedTimer wait;
+    wait.start();
+    const bool settled = m_ledger.settle(loadTimeoutMs);
+    m_slowestSettleMs = std::max(m_slowestSettleMs, wait.elapsed());
+    if (settled)
+        return;
+    fail(QStringLiteral("after action %1 the pane %2 (at %3, %4)")
+             .arg(done)
+             .arg(unsettledReason(), m_window.Wb->url().toString(),
+                  m_window.Wb->page()->isLoading() ? QStringLiteral("loading")
+                                                   : QStringLiteral("not loading")));
+    for (const QString &event : m_ledger.trail())
+        std::printf("    %s\n", qPrintable(event));
 }
 
 QString SoakRun::unsettledReason() const
@@ -111,8 +122,9 @@ void SoakRun::report()
     for (auto it = m_user.done().cbegin(); it != m_user.done().cend(); ++it)
         std::printf("  %6d %s\n", it.value(), qPrintable(RandomUser::nameOf(it.key())));
     std::printf("document requests: %d (answered %d, superseded by the next %d); "
-                "settled %d times\n",
-                m_ledger.requests(), m_ledger.answered(), m_ledger.superseded(), m_settles);
+                "settled %d times, the slowest time in %.1f s\n",
+                m_ledger.requests(), m_ledger.answered(), m_ledger.superseded(), m_settles,
+                m_slowestSettleMs / 1000.0);
     std::printf("renderer process ended %d times\n", m_ledger.rendererEnds());
     if (!judgesMemory()) {
         std::printf("memory of all processes: %lld KiB at the end (not judged in a run under "

@@ -41,6 +41,7 @@ private:
     RandomUser m_user;
     DocumentRequestLedger m_ledger;
     int m_settles = 0;
+    qint64 m_slowestSettleMs = 0;
     qint64 m_baselineKiB = 0;
     qint64 m_endKiB = 0;
     QStringList m_failures;
