@@ -24,6 +24,11 @@ DocumentPane::DocumentPane(QWebEngineProfile *profile, QWidget *parent) : QWebEn
     setPage(new QWebEnginePage(profile, this));
     pacer = new RequestPacer(this);
     connect(pacer, &RequestPacer::due, this, &DocumentPane::showDocument);
+    // A load cut short by the next one ends unsuccessfully; only a document shown frees the way.
+    connect(page(), &QWebEnginePage::loadFinished, pacer, [this](bool ok) {
+        if (ok)
+            pacer->shown();
+    });
     connect(page(), &QWebEnginePage::renderProcessTerminated, this,
             &DocumentPane::reportRendererEnd);
     startRenderer();

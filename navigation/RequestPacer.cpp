@@ -25,6 +25,12 @@ void RequestPacer::request(const QString &path)
     m_waiting = true;
 }
 
+void RequestPacer::shown()
+{
+    m_timer.stop();
+    intervalOver();
+}
+
 void RequestPacer::intervalOver()
 {
     if (!m_waiting)

@@ -5,11 +5,11 @@
 #include <QTimer>
 
 // Passes document requests on at a pace the web engine keeps up with. A request goes on at
-// once unless another went on less than the interval before; of those that come within it,
-// only the latest goes on, when the interval is over. The engine works through every document
-// it is given, also those the next one makes useless, and when they come quicker than a few a
-// second it slows down to seconds a document: a burst of clicks would keep the pane busy long
-// after the last one.
+// once unless another went on less than the interval before and the engine has not shown it
+// yet; of those that come meanwhile, only the latest goes on, when the interval is over or the
+// document before is shown. The engine works through every document it is given, also those
+// the next one makes useless, and when they come quicker than a few a second it slows down to
+// seconds a document: a burst of clicks would keep the pane busy long after the last one.
 class RequestPacer : public QObject
 {
     Q_OBJECT
@@ -22,6 +22,8 @@ public:
     void setInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
 
     void request(const QString &path);
+    // The engine has shown the document it was given last: what waits may go on at once.
+    void shown();
 
 signals:
     void due(const QString &path);

@@ -17,6 +17,7 @@ private slots:
     void burstEndsOnItsLatestRequest();
     void requestAfterQuietGoesOnAtOnce();
     void requestJustAfterBurstWaitsItsTurn();
+    void shownDocumentFreesTheWay();
 
 private:
     QStringList passed() const;
@@ -75,6 +76,19 @@ void RequestPacerTest::requestJustAfterBurstWaitsItsTurn()
     pacer->request("lek/3.htm");
     QCOMPARE(passed().size(), 2);
     QTRY_COMPARE(passed(), (QStringList{"lek/1.htm", "lek/2.htm", "lek/3.htm"}));
+}
+
+void RequestPacerTest::shownDocumentFreesTheWay()
+{
+    pacer->request("lek/1.htm");
+    pacer->shown();
+    // Nothing waited; the next request goes on at once.
+    pacer->request("lek/2.htm");
+    QCOMPARE(passed(), (QStringList{"lek/1.htm", "lek/2.htm"}));
+    pacer->request("lek/3.htm");
+    pacer->request("bilet/bil.mht");
+    pacer->shown();
+    QCOMPARE(passed(), (QStringList{"lek/1.htm", "lek/2.htm", "bilet/bil.mht"}));
 }
 
 QTEST_GUILESS_MAIN(RequestPacerTest)
