@@ -15,8 +15,6 @@ constexpr int trailLength = 200;
 DocumentRequestLedger::DocumentRequestLedger(DocumentPane *pane) : m_pane(pane)
 {
     m_clock.start();
-    connect(pane, &DocumentPane::documentRequested, this,
-            [this](const QString &path) { record(QStringLiteral("requested ") + path); });
     connect(pane, &DocumentPane::documentRequested, this, &DocumentRequestLedger::requested);
     connect(pane, &QWebEngineView::loadFinished, this, &DocumentRequestLedger::finished);
     connect(pane, &QWebEngineView::loadStarted, this, [this] {
@@ -33,8 +31,9 @@ DocumentRequestLedger::DocumentRequestLedger(DocumentPane *pane) : m_pane(pane)
             });
 }
 
-void DocumentRequestLedger::requested()
+void DocumentRequestLedger::requested(const QString &path)
 {
+    record(QStringLiteral("requested ") + path);
     ++m_requests;
     if (m_waiting)
         ++m_superseded;

@@ -34,7 +34,7 @@ public:
     void record(const QString &event);
 
 private:
-    void requested();
+    void requested(const QString &path);
     void finished(bool ok);
 
     DocumentPane *m_pane;
