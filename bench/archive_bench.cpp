@@ -214,7 +214,7 @@ int main(int argc, char *argv[])
                 pythonMs / fileMs, pythonMs / decodeAllMs, readerMs / memcpyMs);
 
     QWebEngineProfile profile;
-    DocumentPane pane(&profile);
+    DocumentPane pane(&profile, QFileInfo(path).absolutePath());
     pane.resize(1200, 800);
     pane.show();
     QWebEngineView engine;

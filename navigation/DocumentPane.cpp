@@ -1,7 +1,11 @@
 #include "navigation/DocumentPane.h"
 
 #include "navigation/ArchiveSchemeHandler.h"
+#include "navigation/DocumentPage.h"
+#include "navigation/DocumentRequestFilter.h"
 #include "navigation/FindBar.h"
+#include "navigation/OutwardLink.h"
+#include "navigation/RendererMemoryGuard.h"
 #include "navigation/RequestPacer.h"
 #include "navigation/ZoomSteps.h"
 #include "navigation/archive/ArchivePath.h"
@@ -17,33 +21,68 @@
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWheelEvent>
 
-DocumentPane::DocumentPane(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(parent)
+DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFolder, QWidget *parent)
+    : QWebEngineView(parent), m_profile(profile), m_course(courseFolder)
 {
-    setPage(new QWebEnginePage(profile, this));
+    confineDocuments(profile);
+    m_memoryGuard = new RendererMemoryGuard(this);
+    connect(m_memoryGuard, &RendererMemoryGuard::exceeded, this, &DocumentPane::stopGreedyDocument);
     pacer = new RequestPacer(this);
     connect(pacer, &RequestPacer::due, this, &DocumentPane::showDocument);
     // A load cut short by the next one ends unsuccessfully; only a document shown frees the way.
-    connect(page(), &QWebEnginePage::loadFinished, pacer, [this](bool ok) {
+    connect(this, &QWebEngineView::loadFinished, pacer, [this](bool ok) {
         if (ok)
             pacer->shown();
     });
-    connect(page(), &QWebEnginePage::renderProcessTerminated, this,
-            &DocumentPane::reportRendererEnd);
+    connect(this, &QWebEngineView::renderProcessTerminated, this, &DocumentPane::reportRendererEnd);
     startRenderer();
     createReaderComforts();
 }
 
 DocumentPane::~DocumentPane() = default;
 
+void DocumentPane::confineDocuments(QWebEngineProfile *profile)
+{
+    // Set here rather than left to the engine's defaults: scripts of course pages may read the
+    // course's own files (frames of one course talk to each other), the request filter keeps
+    // them inside the course, and nothing local reaches the network.
+    QWebEngineSettings *settings = profile->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+    m_filter = new DocumentRequestFilter(m_course, this);
+    profile->setUrlRequestInterceptor(m_filter);
+}
+
+DocumentPage *DocumentPane::newPage()
+{
+    auto *fresh = new DocumentPage(m_profile, m_filter, this);
+    connect(fresh, &QWebEnginePage::findTextFinished, this,
+            [this](const QWebEngineFindTextResult &result) {
+                finder->showMatches(result.activeMatch(), result.numberOfMatches());
+            });
+    connect(fresh, &QWebEnginePage::pdfPrintingFinished, this,
+            [this](const QString &, bool success) { finishPrinting(success); });
+    connect(fresh, &DocumentPage::outwardLinkFollowed, this, &DocumentPane::followOutwardLink);
+    connect(fresh, &QWebEnginePage::renderProcessPidChanged, m_memoryGuard,
+            &RendererMemoryGuard::watch);
+    setPage(fresh);
+    m_memoryGuard->watch(0);
+    // Letting the page go ends its renderer, and with it whatever its scripts were doing.
+    if (m_page)
+        m_page->deleteLater();
+    m_page = fresh;
+    return fresh;
+}
+
 void DocumentPane::startRenderer()
 {
-    // An empty page starts the engine's renderer now rather than at the first click, which
-    // makes the first document as quick as the later ones. It also gives the window its final
-    // kind of surface before it is first shown, so that the window keeps the maximized state
-    // it asks for.
-    setHtml(QString());
+    // An empty page gives the window its final kind of surface before it is first shown, so
+    // that the window keeps the maximized state it asks for.
+    newPage()->showHtml(QString());
 }
 
 void DocumentPane::createReaderComforts()
@@ -53,17 +92,11 @@ void DocumentPane::createReaderComforts()
     finder->hide();
     connect(finder, &FindBar::searchRequested, this, &DocumentPane::find);
     connect(finder, &FindBar::closeRequested, this, &DocumentPane::closeFindBar);
-    connect(page(), &QWebEnginePage::findTextFinished, this,
-            [this](const QWebEngineFindTextResult &result) {
-                finder->showMatches(result.activeMatch(), result.numberOfMatches());
-            });
     // The engine may reset the zoom for a new document; the reader's choice holds.
-    connect(page(), &QWebEnginePage::loadStarted, this, &DocumentPane::applyZoom);
-    connect(page(), &QWebEnginePage::loadFinished, this, &DocumentPane::applyZoom);
-    connect(this, &QWebEngineView::printRequested, this, &DocumentPane::printDocument);
+    connect(this, &QWebEngineView::loadStarted, this, &DocumentPane::applyZoom);
+    connect(this, &QWebEngineView::loadFinished, this, &DocumentPane::applyZoom);
+    connect(this, &QWebEngineView::printRequested, this, &DocumentPane::printForPage);
     connect(this, &QWebEngineView::printFinished, this, &DocumentPane::finishPrinting);
-    connect(page(), &QWebEnginePage::pdfPrintingFinished, this,
-            [this](const QString &, bool success) { finishPrinting(success); });
 
     addShortcut(QKeySequence::Find, &DocumentPane::showFindBar);
     addShortcut(QKeySequence(Qt::Key_F3), &DocumentPane::findNext);
@@ -219,6 +252,13 @@ void DocumentPane::childEvent(QChildEvent *event)
 
 bool DocumentPane::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_gesture.record();
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            m_gesture.record();
+    }
     if (event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
@@ -268,11 +308,18 @@ void DocumentPane::showDocument(const QString &path)
                     tr("Файл «%1» нельзя прочитать: нет прав на чтение.").arg(path));
         return;
     }
+    if (!m_course.holds(path)) {
+        showMessage(tr("Документ не открывается"),
+                    tr("Файл «%1» ведёт за пределы папки курса; такие документы не "
+                       "показываются.")
+                        .arg(path));
+        return;
+    }
     if (ArchivePath::isArchive(path)) {
         openArchive(path);
         return;
     }
-    load(QUrl::fromLocalFile(path));
+    newPage()->show(QUrl::fromLocalFile(path));
 }
 
 void DocumentPane::openArchive(const QString &path)
@@ -283,7 +330,7 @@ void DocumentPane::openArchive(const QString &path)
         showMessage(ArchiveProblemText::title(), ArchiveProblemText::explain(result.problem, path));
         return;
     }
-    load(archiveHandler()->show(result.archive));
+    newPage()->show(archiveHandler()->show(result.archive));
 }
 
 ArchiveSchemeHandler *DocumentPane::archiveHandler()
@@ -291,8 +338,7 @@ ArchiveSchemeHandler *DocumentPane::archiveHandler()
     if (m_archiveHandler)
         return m_archiveHandler;
     m_archiveHandler = new ArchiveSchemeHandler(this);
-    page()->profile()->installUrlSchemeHandler(ArchiveSchemeHandler::schemeName(),
-                                               m_archiveHandler);
+    m_profile->installUrlSchemeHandler(ArchiveSchemeHandler::schemeName(), m_archiveHandler);
     return m_archiveHandler;
 }
 
@@ -304,5 +350,28 @@ void DocumentPane::showMessage(const QString &title, const QString &text)
                        "h1{font-size:1.4em}</style></head>"
                        "<body><h1>%1</h1><p>%2</p></body></html>")
             .arg(title.toHtmlEscaped(), text.toHtmlEscaped());
-    setHtml(html);
+    newPage()->showHtml(html);
+}
+
+void DocumentPane::followOutwardLink(const QUrl &url, bool clicked)
+{
+    // Only a link the reader followed may leave the program; what a script follows goes nowhere.
+    if (clicked && m_gesture.take())
+        OutwardLink::offer(this, url);
+}
+
+void DocumentPane::printForPage()
+{
+    // A page asks for printing as often as it likes; its dialogs are limited like its others.
+    if (m_page && m_page->takeDialogTurn())
+        printDocument();
+}
+
+void DocumentPane::stopGreedyDocument(qint64 residentKiB)
+{
+    showMessage(tr("Документ остановлен"),
+                tr("Документ занял больше памяти, чем допустимо (%1 МБ из %2 МБ), и был "
+                   "остановлен, чтобы не мешать работе компьютера. Выберите другой документ.")
+                    .arg(residentKiB / 1024)
+                    .arg(m_memoryGuard->limitKiB() / 1024));
 }

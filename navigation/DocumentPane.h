@@ -1,5 +1,8 @@
 #pragma once
 
+#include "navigation/CourseFolder.h"
+#include "navigation/UserGesture.h"
+
 #include <QKeySequence>
 #include <QMenu>
 #include <QWebEnginePage>
@@ -8,19 +11,26 @@
 #include <memory>
 
 class ArchiveSchemeHandler;
+class DocumentPage;
+class DocumentRequestFilter;
 class FindBar;
+class RendererMemoryGuard;
 class RequestPacer;
 class QPrinter;
 class QWebEngineProfile;
 
-// The document pane: shows one course document at a time, a page or a web archive.
+// The document pane: shows one course document at a time, a page or a web archive, from the
+// course folder it is given. Every document gets a page of its own: a page whose scripts never
+// end or eat memory is let go when the next document comes.
 class DocumentPane : public QWebEngineView
 {
     Q_OBJECT
 
 public:
-    // The profile belongs to the caller and must outlive the pane.
-    DocumentPane(QWebEngineProfile *profile, QWidget *parent = nullptr);
+    // The profile belongs to the caller and must outlive the pane; the pane sets what its
+    // documents may do on it.
+    DocumentPane(QWebEngineProfile *profile, const QString &courseFolder,
+                 QWidget *parent = nullptr);
     ~DocumentPane() override;
 
     // Shows the file at the given full path in place of the document shown. Returns at once;
@@ -33,6 +43,8 @@ public:
     int zoomPercent() const { return zoom; }
     FindBar *findBar() const { return finder; }
     QMenu *createContextMenu();
+
+    RendererMemoryGuard *memoryGuard() const { return m_memoryGuard; }
 
 public slots:
     void showFindBar();
@@ -59,6 +71,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void confineDocuments(QWebEngineProfile *profile);
+    DocumentPage *newPage();
+    void followOutwardLink(const QUrl &url, bool clicked);
+    void printForPage();
+    void stopGreedyDocument(qint64 residentKiB);
     void startRenderer();
     void createReaderComforts();
     void addShortcut(const QKeySequence &keys, void (DocumentPane::*slot)());
@@ -74,6 +91,12 @@ private:
     ArchiveSchemeHandler *archiveHandler();
     void showMessage(const QString &title, const QString &text);
 
+    QWebEngineProfile *m_profile;
+    CourseFolder m_course;
+    DocumentPage *m_page = nullptr;
+    DocumentRequestFilter *m_filter = nullptr;
+    RendererMemoryGuard *m_memoryGuard = nullptr;
+    UserGesture m_gesture;
     ArchiveSchemeHandler *m_archiveHandler = nullptr;
     FindBar *finder = nullptr;
     RequestPacer *pacer = nullptr;

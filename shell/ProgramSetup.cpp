@@ -23,4 +23,18 @@ void ProgramSetup::beforeApplication()
     // The pictures live in a static library; the linker keeps them only when asked for.
     Q_INIT_RESOURCE(assets);
     ArchiveSchemeHandler::registerScheme();
+    keepEngineOffline();
+}
+
+void ProgramSetup::keepEngineOffline()
+{
+    // Course documents are offline, and the request filter refuses what they ask of the
+    // network. What no request passes through is closed here: every connection the engine
+    // could open goes to a proxy whose name resolves nowhere (loopback included), no name is
+    // looked up, and WebRTC sends nothing that does not go through that proxy.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    flags += " --proxy-server=http://offline.invalid:1 --proxy-bypass-list=<-loopback>"
+             " \"--host-resolver-rules=MAP * ~NOTFOUND\""
+             " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }

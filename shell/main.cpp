@@ -76,7 +76,7 @@ void TForm1::createWindow()
 
 void TForm1::createDocumentPane()
 {
-    Wb = new DocumentPane(profile.get(), client);
+    Wb = new DocumentPane(profile.get(), DocumentPath::programFolder(), client);
     Wb->setGeometry(324, 72, 181, 241);
 }
 

@@ -1,5 +1,7 @@
 #include "archive/PageProbe.h"
 
+#include "support/Wait.h"
+
 #include <QJsonDocument>
 #include <QTest>
 #include <QWebEnginePage>
@@ -10,7 +12,7 @@ QVariant PageProbe::evaluate(QWebEnginePage *page, const QString &script)
 {
     std::optional<QVariant> result;
     page->runJavaScript(script, [&result](const QVariant &value) { result = value; });
-    if (!QTest::qWaitFor([&result] { return result.has_value(); }, 20000))
+    if (!Wait::until([&result] { return result.has_value(); }, 20000))
         return {};
     return result.value_or(QVariant());
 }

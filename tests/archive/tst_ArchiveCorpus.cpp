@@ -5,6 +5,7 @@
 #include "navigation/DocumentPane.h"
 #include "navigation/archive/ArchiveProblemText.h"
 #include "navigation/archive/ArchiveReader.h"
+#include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QJsonArray>
@@ -50,7 +51,8 @@ void ArchiveCorpusTest::initTestCase()
     if (!QFileInfo::exists(corpusFolder))
         QSKIP("no shared corpus on this machine");
     m_profile = new QWebEngineProfile(this);
-    m_pane = new DocumentPane(m_profile);
+    // These tests read archives wherever they lie; where documents may reach is tested elsewhere.
+    m_pane = new DocumentPane(m_profile, QStringLiteral("/"));
     m_pane->resize(1000, 700);
     m_pane->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pane));

@@ -7,6 +7,7 @@
 #include "navigation/DocumentPane.h"
 #include "navigation/archive/ArchiveProblemText.h"
 #include "navigation/archive/ArchiveReader.h"
+#include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QJsonArray>
@@ -72,7 +73,7 @@ QString settle(QWebEnginePage *page, const QString &promise)
         (%1).then(v => window.zeranSettled = String(v));)")
                                   .arg(promise));
     QString settled;
-    const bool done = QTest::qWaitFor(
+    const bool done = Wait::until(
         [&] {
             settled = PageProbe::evaluate(page, QStringLiteral("window.zeranSettled")).toString();
             return !settled.isEmpty();
@@ -110,7 +111,8 @@ private:
 void ArchiveFidelityTest::initTestCase()
 {
     m_profile = new QWebEngineProfile(this);
-    m_pane = new DocumentPane(m_profile);
+    // These tests read archives wherever they lie; where documents may reach is tested elsewhere.
+    m_pane = new DocumentPane(m_profile, QStringLiteral("/"));
     m_pane->resize(1000, 700);
     m_pane->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pane));
@@ -125,7 +127,7 @@ bool ArchiveFidelityTest::open(const QString &path)
 {
     QSignalSpy loaded(m_pane, &QWebEngineView::loadFinished);
     m_pane->openDocument(path);
-    return QTest::qWaitFor([&loaded] { return !loaded.isEmpty(); }, 30000) &&
+    return Wait::until([&loaded] { return !loaded.isEmpty(); }, 30000) &&
            loaded.last().at(0).toBool();
 }
 

@@ -4,6 +4,7 @@
 #include "navigation/FindBar.h"
 #include "navigation/ZoomSteps.h"
 #include "shell/main.h"
+#include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QAccessible>
@@ -103,7 +104,7 @@ int ReaderComfortsTest::occurrencesInPage(const QString &word)
     int count = -1;
     window->Wb->page()->runJavaScript(script,
                                       [&](const QVariant &result) { count = result.toInt(); });
-    if (!QTest::qWaitFor([&] { return count >= 0; }, 10000))
+    if (!Wait::until([&] { return count >= 0; }, 10000))
         return -1;
     return count;
 }

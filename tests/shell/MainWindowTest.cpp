@@ -7,6 +7,7 @@
 #include "navigation/DocumentPane.h"
 #include "navigation/DocumentPath.h"
 #include "shell/main.h"
+#include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QMenuBar>
@@ -235,7 +236,7 @@ QString MainWindowTest::pageText()
         text = result;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!Wait::until([&] { return done; }, 10000))
         return QStringLiteral("<no answer from the page>");
     return text;
 }
@@ -324,7 +325,7 @@ QVariant MainWindowTest::evaluate(const QString &script)
         value = result;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!Wait::until([&] { return done; }, 10000))
         return QStringLiteral("<no answer from the page>");
     return value;
 }
@@ -397,7 +398,7 @@ void MainWindowTest::rendererCrashShowsMessageAndNextClickWorks()
     clickRow(window->TreeView1, 0);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
 
-    QSignalSpy ended(window->Wb->page(), &QWebEnginePage::renderProcessTerminated);
+    QSignalSpy ended(window->Wb, &QWebEngineView::renderProcessTerminated);
     const qint64 renderer = window->Wb->page()->renderProcessPid();
     QVERIFY(renderer > 0);
     QVERIFY(::kill(pid_t(renderer), SIGKILL) == 0);

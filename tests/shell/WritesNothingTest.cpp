@@ -4,6 +4,7 @@
 #include "navigation/DocumentPane.h"
 #include "shell/main.h"
 #include "support/EmptyHome.h"
+#include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QMenuBar>
@@ -37,7 +38,7 @@ void WritesNothingTest::openingEveryDocumentWritesNothing()
         auto expectLoad = [&](const std::function<void()> &action) {
             const qsizetype before = loaded.size();
             action();
-            return QTest::qWaitFor([&] { return loaded.size() > before; }, 20000) &&
+            return Wait::until([&] { return loaded.size() > before; }, 20000) &&
                    loaded.last().first().toBool();
         };
         const QList<std::pair<int, CourseTree *>> trees{{0, window.TreeView1},

@@ -1,5 +1,7 @@
 #include "soak/DocumentRequestLedger.h"
 
+#include "support/Wait.h"
+
 #include "navigation/DocumentPane.h"
 
 #include <QDeadlineTimer>
@@ -23,7 +25,7 @@ DocumentRequestLedger::DocumentRequestLedger(DocumentPane *pane) : m_pane(pane)
     });
     connect(pane, &QWebEngineView::urlChanged, this,
             [this](const QUrl &url) { record(QStringLiteral("url ") + url.toString()); });
-    connect(pane->page(), &QWebEnginePage::renderProcessTerminated, this,
+    connect(pane, &QWebEngineView::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                 ++m_rendererEnds;
                 std::printf("renderer process ended: status %d, exit code %d\n", int(status),
@@ -68,8 +70,8 @@ bool DocumentRequestLedger::settle(int timeoutMs)
     constexpr int quietMs = 300;
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (!QTest::qWaitFor([this] { return !m_waiting && !m_pane->page()->isLoading(); },
-                             int(deadline.remainingTime())))
+        if (!Wait::until([this] { return !m_waiting && !m_pane->page()->isLoading(); },
+                         int(deadline.remainingTime())))
             break;
         const int startsBefore = m_loadsStarted;
         QTest::qWait(quietMs);

@@ -12,6 +12,7 @@
 #include "shell/main.h"
 #include "soak/SoakRun.h"
 #include "support/EmptyHome.h"
+#include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QRandomGenerator>
@@ -56,7 +57,7 @@ int main(int argc, char *argv[])
             std::printf("FAIL: the main window was never shown\n");
             return 1;
         }
-        if (!QTest::qWaitFor([&] { return !window.Wb->page()->isLoading(); }, loadTimeoutMs)) {
+        if (!Wait::until([&] { return !window.Wb->page()->isLoading(); }, loadTimeoutMs)) {
             std::printf("FAIL: the document pane never finished its first, empty page\n");
             return 1;
         }

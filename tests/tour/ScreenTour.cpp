@@ -4,6 +4,7 @@
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPane.h"
 #include "shell/main.h"
+#include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QDir>

@@ -1,0 +1,86 @@
+#include "navigation/DocumentPage.h"
+
+#include "navigation/DocumentRequestFilter.h"
+#include "navigation/OutwardLink.h"
+
+#include <QWebEngineNewWindowRequest>
+
+DocumentPage::DocumentPage(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
+                           QObject *parent)
+    : QWebEnginePage(profile, parent), m_filter(filter)
+{
+    connect(this, &QWebEnginePage::newWindowRequested, this, &DocumentPage::reportNewWindow);
+}
+
+void DocumentPage::show(const QUrl &url)
+{
+    m_document = url;
+    load(url);
+}
+
+void DocumentPage::showHtml(const QString &html)
+{
+    m_document.clear();
+    setHtml(html);
+}
+
+bool DocumentPage::takeDialogTurn()
+{
+    if (m_dialogsLeft == 0)
+        return false;
+    --m_dialogsLeft;
+    return true;
+}
+
+bool DocumentPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool)
+{
+    if (OutwardLink::isOutward(url)) {
+        emit outwardLinkFollowed(url, type == NavigationTypeLinkClicked);
+        return false;
+    }
+    return staysWithDocument(url);
+}
+
+bool DocumentPage::staysWithDocument(const QUrl &url) const
+{
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("about") || scheme == QLatin1String("data"))
+        return true;
+    if (m_document.isLocalFile())
+        return m_filter->allows(url, m_document);
+    // An archive's parts share the host it is served under; the program's messages go nowhere.
+    return !m_document.isEmpty() && scheme == m_document.scheme() &&
+           url.host() == m_document.host();
+}
+
+void DocumentPage::reportNewWindow(QWebEngineNewWindowRequest &request)
+{
+    // Pop-ups open nothing; a link to the web meant for a window of its own may still go to
+    // the desktop when the reader clicked it.
+    if (OutwardLink::isOutward(request.requestedUrl()))
+        emit outwardLinkFollowed(request.requestedUrl(), request.isUserInitiated());
+}
+
+void DocumentPage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
+{
+    if (takeDialogTurn())
+        QWebEnginePage::javaScriptAlert(securityOrigin, msg);
+}
+
+bool DocumentPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
+{
+    return takeDialogTurn() && QWebEnginePage::javaScriptConfirm(securityOrigin, msg);
+}
+
+bool DocumentPage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg,
+                                    const QString &defaultValue, QString *result)
+{
+    return takeDialogTurn() &&
+           QWebEnginePage::javaScriptPrompt(securityOrigin, msg, defaultValue, result);
+}
+
+QStringList DocumentPage::chooseFiles(FileSelectionMode, const QStringList &, const QStringList &)
+{
+    // Documents upload nothing, and a file dialog would leave its settings on disk.
+    return {};
+}

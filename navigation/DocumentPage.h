@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWebEnginePage>
+
+class DocumentRequestFilter;
+
+// The page of one document. Every document gets a page of its own, so that whatever a page's
+// scripts do ends with the page when the next document is chosen. A page stays with its
+// document: it follows links inside the course (a course page) or inside its archive (an
+// archive page) and nowhere else; links to the web or to mail go to the pane, which may offer
+// them to the desktop. It asks its reader a few questions at most and chooses no files.
+class DocumentPage : public QWebEnginePage
+{
+    Q_OBJECT
+
+public:
+    // Script dialogs a page may show before the rest of its dialogs are suppressed.
+    static constexpr int dialogsAllowed = 3;
+
+    DocumentPage(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
+                 QObject *parent = nullptr);
+
+    // Shows the document at url: a file of the course, or the root of the archive shown.
+    void show(const QUrl &url);
+    // Shows a message of the program's own.
+    void showHtml(const QString &html);
+
+    // Takes one of the page's dialogs, if it has any left; a page's own print request is one.
+    bool takeDialogTurn();
+
+signals:
+    // A link or a script of the page leads to the web or to mail; clicked tells a link that
+    // the reader may have clicked from a script's doing.
+    void outwardLinkFollowed(const QUrl &url, bool clicked);
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg,
+                          const QString &defaultValue, QString *result) override;
+    QStringList chooseFiles(FileSelectionMode mode, const QStringList &oldFiles,
+                            const QStringList &acceptedMimeTypes) override;
+
+private:
+    bool staysWithDocument(const QUrl &url) const;
+    void reportNewWindow(QWebEngineNewWindowRequest &request);
+
+    const DocumentRequestFilter *m_filter;
+    QUrl m_document;
+    int m_dialogsLeft = dialogsAllowed;
+};

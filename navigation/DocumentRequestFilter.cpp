@@ -1,0 +1,38 @@
+#include "navigation/DocumentRequestFilter.h"
+
+#include "navigation/ArchiveSchemeHandler.h"
+
+#include <QUrl>
+
+namespace {
+
+// What a document may reach from where it comes from: course pages only files, archives only
+// their own parts; the program itself asks for both.
+bool mayReach(const QUrl &initiator, const QString &scheme)
+{
+    return initiator.isEmpty() || initiator.scheme() == scheme;
+}
+
+} // namespace
+
+DocumentRequestFilter::DocumentRequestFilter(const CourseFolder &course, QObject *parent)
+    : QWebEngineUrlRequestInterceptor(parent), m_course(course)
+{}
+
+bool DocumentRequestFilter::allows(const QUrl &url, const QUrl &initiator) const
+{
+    const QString scheme = url.scheme();
+    if (url.isLocalFile())
+        return mayReach(initiator, scheme) && m_course.holds(url.toLocalFile());
+    if (scheme == QLatin1String(ArchiveSchemeHandler::schemeName()))
+        return mayReach(initiator, scheme);
+    // Made inside the page itself, from what it has already.
+    return scheme == QLatin1String("data") || scheme == QLatin1String("blob") ||
+           scheme == QLatin1String("about");
+}
+
+void DocumentRequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info)
+{
+    if (!allows(info.requestUrl(), info.initiator()))
+        info.block(true);
+}
