@@ -67,10 +67,8 @@ DocumentPage *DocumentPane::newPage()
     connect(fresh, &QWebEnginePage::pdfPrintingFinished, this,
             [this](const QString &, bool success) { finishPrinting(success); });
     connect(fresh, &DocumentPage::outwardLinkFollowed, this, &DocumentPane::followOutwardLink);
-    connect(fresh, &QWebEnginePage::renderProcessPidChanged, m_memoryGuard,
-            &RendererMemoryGuard::watch);
     setPage(fresh);
-    m_memoryGuard->watch(0);
+    m_memoryGuard->watch(fresh);
     // Letting the page go ends its renderer, and with it whatever its scripts were doing.
     if (m_page)
         m_page->deleteLater();
@@ -362,8 +360,9 @@ void DocumentPane::followOutwardLink(const QUrl &url, bool clicked)
 
 void DocumentPane::printForPage()
 {
-    // A page asks for printing as often as it likes; its dialogs are limited like its others.
-    if (m_page && m_page->takeDialogTurn())
+    // A page asks for printing as often as it likes; its print dialogs are limited like its
+    // other dialogs, and asking again while one is open counts for nothing.
+    if (!printer && m_page && m_page->takeDialogTurn())
         printDocument();
 }
 
