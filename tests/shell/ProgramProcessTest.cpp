@@ -1,6 +1,6 @@
 // Starts the real program the way a user does and ends it the two ways a user can; the program
 // runs its web engine with the engine's sandbox on.
-#include "soak/ProcessTreeMemory.h"
+#include "support/ProcessTreeMemory.h"
 
 #include <QCoreApplication>
 #include <QFile>
