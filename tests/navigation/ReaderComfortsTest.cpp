@@ -1,6 +1,9 @@
 #include "navigation/CourseTree.h"
+#include "navigation/DocumentFinder.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/DocumentPath.h"
+#include "navigation/DocumentPrinter.h"
+#include "navigation/DocumentZoom.h"
 #include "navigation/FindBar.h"
 #include "navigation/ZoomSteps.h"
 #include "shell/main.h"
@@ -133,19 +136,19 @@ void ReaderComfortsTest::findCountsMatches()
     QFETCH(QString, shown);
     open(document);
     QCOMPARE(occurrencesInPage(word), matches);
-    window->Wb->showFindBar();
+    window->Wb->finder()->show();
     type(word);
-    const QList<QLabel *> labels = window->Wb->findBar()->findChildren<QLabel *>();
+    const QList<QLabel *> labels = window->Wb->finder()->bar()->findChildren<QLabel *>();
     QTRY_VERIFY(std::any_of(labels.begin(), labels.end(),
                             [&](const QLabel *label) { return label->text() == shown; }));
-    window->Wb->closeFindBar();
+    window->Wb->finder()->close();
 }
 
 void ReaderComfortsTest::findKeysMoveAndEscapeReturnsFocus()
 {
     open("lek\\3.htm");
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(window->Wb->findBar()->isVisible());
+    QVERIFY(window->Wb->finder()->bar()->isVisible());
     QSignalSpy found(window->Wb->page(), &QWebEnginePage::findTextFinished);
     type("зеран");
     QTRY_VERIFY(!found.isEmpty());
@@ -168,7 +171,7 @@ void ReaderComfortsTest::findKeysMoveAndEscapeReturnsFocus()
     QTRY_COMPARE(activeMatch(), 2);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!window->Wb->findBar()->isVisible());
+    QVERIFY(!window->Wb->finder()->bar()->isVisible());
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus == window->Wb || focus == window->Wb->focusProxy());
 }
@@ -178,7 +181,7 @@ void ReaderComfortsTest::zoomKeysHoldAcrossDocuments()
     open("lek\\1.htm");
     QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(window->Wb->zoomPercent(), 125);
+    QCOMPARE(window->Wb->zoom()->percent(), 125);
     QTRY_COMPARE(window->Wb->zoomFactor(), 1.25);
 
     open("lab\\2.htm");
@@ -188,7 +191,7 @@ void ReaderComfortsTest::zoomKeysHoldAcrossDocuments()
 
     for (int step = 0; step < 20; ++step)
         QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(window->Wb->zoomPercent(), ZoomSteps::smallest);
+    QCOMPARE(window->Wb->zoom()->percent(), ZoomSteps::smallest);
     QTRY_COMPARE(window->Wb->zoomFactor(), 0.25);
     QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
     QTRY_COMPARE(window->Wb->zoomFactor(), 1.0);
@@ -213,8 +216,8 @@ void ReaderComfortsTest::printsToPdf()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("printed.pdf"));
-    QSignalSpy printed(window->Wb, &DocumentPane::printed);
-    window->Wb->printTo(&printer);
+    QSignalSpy printed(window->Wb->printer(), &DocumentPrinter::printed);
+    window->Wb->printer()->printTo(&printer);
     QTRY_VERIFY_WITH_TIMEOUT(!printed.isEmpty(), 30000);
     QVERIFY(printed.first().first().toBool());
 
