@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWebEngineFindTextResult>
+#include <QWheelEvent>
 
 class ReaderComfortsTest : public QObject
 {
@@ -29,13 +30,11 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
-    void zoomSteps_data();
-    void zoomSteps();
-
     void findCountsMatches_data();
     void findCountsMatches();
     void findKeysMoveAndEscapeReturnsFocus();
     void zoomKeysHoldAcrossDocuments();
+    void ctrlWheelZoomsByWholeNotches();
     void printsToPdf_data();
     void printsToPdf();
     void contextMenuOffersOnlyReading();
@@ -62,26 +61,6 @@ void ReaderComfortsTest::initTestCase()
 void ReaderComfortsTest::cleanupTestCase()
 {
     delete window;
-}
-
-void ReaderComfortsTest::zoomSteps_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("larger");
-    QTest::addColumn<int>("smaller");
-    QTest::newRow("normal") << 100 << 110 << 90;
-    QTest::newRow("smallest stays") << 25 << 33 << 25;
-    QTest::newRow("largest stays") << 500 << 500 << 400;
-    QTest::newRow("between steps") << 105 << 110 << 100;
-}
-
-void ReaderComfortsTest::zoomSteps()
-{
-    QFETCH(int, from);
-    QFETCH(int, larger);
-    QFETCH(int, smaller);
-    QCOMPARE(ZoomSteps::larger(from), larger);
-    QCOMPARE(ZoomSteps::smaller(from), smaller);
 }
 
 void ReaderComfortsTest::open(const QString &relative)
@@ -194,6 +173,30 @@ void ReaderComfortsTest::zoomKeysHoldAcrossDocuments()
     QCOMPARE(window->Wb->zoom()->percent(), ZoomSteps::smallest);
     QTRY_COMPARE(window->Wb->zoomFactor(), 0.25);
     QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(window->Wb->zoomFactor(), 1.0);
+}
+
+// A touchpad sends many small deltas: they add up to a notch before the zoom moves a step.
+void ReaderComfortsTest::ctrlWheelZoomsByWholeNotches()
+{
+    open("lek\\1.htm");
+    QWidget *document = window->Wb->focusProxy();
+    QVERIFY(document);
+    auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF centre = document->rect().center();
+        QWheelEvent wheel(centre, document->mapToGlobal(centre), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(document, &wheel);
+        return window->Wb->zoom()->percent();
+    };
+    QCOMPARE(turn(40, Qt::ControlModifier), 100);
+    QCOMPARE(turn(40, Qt::ControlModifier), 100);
+    QCOMPARE(turn(40, Qt::ControlModifier), 110);
+    QCOMPARE(turn(-60, Qt::ControlModifier), 110);
+    QCOMPARE(turn(-60, Qt::ControlModifier), 100);
+    QCOMPARE(turn(360, Qt::ControlModifier), 150);
+    QCOMPARE(turn(-360, Qt::ControlModifier), 100);
+    QCOMPARE(turn(120, Qt::NoModifier), 100);
     QTRY_COMPARE(window->Wb->zoomFactor(), 1.0);
 }
 

@@ -299,6 +299,17 @@ void MainWindowTest::clickRules()
     window->PageControl1->setCurrentIndex(0);
     QCOMPARE(requested.size(), 3);
     QCOMPARE(lessons->selectedRow(), 2);
+
+    // Enter acts on the entry the arrow keys moved to, as a click does; so does the keypad's.
+    QTest::keyClick(lessons, Qt::Key_Return);
+    QCOMPARE(requested.size(), 4);
+    QVERIFY(requested.last().first().toString().endsWith("lek/3.htm"));
+    QTest::keyClick(lessons, Qt::Key_Down);
+    QTest::keyClick(lessons, Qt::Key_Down);
+    QCOMPARE(requested.size(), 4);
+    QTest::keyClick(lessons, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(requested.size(), 5);
+    QVERIFY(requested.last().first().toString().endsWith("lek/5.htm"));
 }
 
 void MainWindowTest::menuCommandsOpenArchives()
