@@ -10,6 +10,7 @@
 #include "navigation/OutwardLink.h"
 #include "navigation/RendererMemoryGuard.h"
 #include "navigation/RequestPacer.h"
+#include "navigation/StuckPageWatch.h"
 
 #include <QChildEvent>
 #include <QContextMenuEvent>
@@ -25,6 +26,8 @@ DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFold
     confineDocuments();
     m_memoryGuard = new RendererMemoryGuard(this);
     connect(m_memoryGuard, &RendererMemoryGuard::exceeded, this, &DocumentPane::stopGreedyDocument);
+    m_stuckWatch = new StuckPageWatch(this);
+    connect(m_stuckWatch, &StuckPageWatch::stuck, this, &DocumentPane::replaceStuckPage);
     m_pacer = new RequestPacer(this);
     connect(m_pacer, &RequestPacer::due, this, &DocumentPane::showDocument);
     // A load cut short by the next one ends unsuccessfully; only a document shown frees the way.
@@ -90,7 +93,7 @@ void DocumentPane::present(const ShownDocument &document)
 {
     switch (document.kind) {
     case ShownDocument::Kind::Page:
-        newPage()->show(document.url);
+        showCoursePage(document.url);
         break;
     case ShownDocument::Kind::Archive:
         newPage()->show(archiveHandler()->show(document.archive));
@@ -99,6 +102,25 @@ void DocumentPane::present(const ShownDocument &document)
         showMessage(document.title, document.text);
         break;
     }
+}
+
+void DocumentPane::showCoursePage(const QUrl &url)
+{
+    // One course page after another keeps the renderer it has, which makes the next page
+    // quick; a new page would start a new renderer.
+    if (m_page && m_page->document().isLocalFile()) {
+        m_page->show(url);
+        m_stuckWatch->watch(m_page);
+        return;
+    }
+    newPage()->show(url);
+}
+
+void DocumentPane::replaceStuckPage()
+{
+    // Letting the stuck page go ends its renderer; the document comes in a page of its own.
+    const QUrl document = m_page->document();
+    newPage()->show(document);
 }
 
 void DocumentPane::showMessage(const QString &title, const QString &text)

@@ -16,11 +16,14 @@ class QMenu;
 class QWebEngineProfile;
 class RendererMemoryGuard;
 class RequestPacer;
+class StuckPageWatch;
 
 // The document pane: shows one course document at a time, a page or a web archive, from the
-// course folder it is given, or a message when a document cannot be shown. Every document gets
-// a page of its own: a page whose scripts never end or eat memory is let go when the next
-// document comes. Finding, zoom and printing are the reader's comforts around it.
+// course folder it is given, or a message when a document cannot be shown. A course page
+// follows the course page before in the same page, which is quick; a page that does not take
+// the next document (a script of the one before never returns) is let go for a new one, as is a
+// page that eats memory. Archives and messages get a page of their own. Finding, zoom and
+// printing are the reader's comforts around it.
 class DocumentPane : public QWebEngineView
 {
     Q_OBJECT
@@ -59,6 +62,8 @@ private:
     DocumentPage *newPage();
     void showDocument(const QString &path);
     void present(const ShownDocument &document);
+    void showCoursePage(const QUrl &url);
+    void replaceStuckPage();
     void showMessage(const QString &title, const QString &text);
     ArchiveSchemeHandler *archiveHandler();
     void followOutwardLink(const QUrl &url, bool clicked);
@@ -74,6 +79,7 @@ private:
     ArchiveSchemeHandler *m_archiveHandler = nullptr;
     RequestPacer *m_pacer = nullptr;
     RendererMemoryGuard *m_memoryGuard = nullptr;
+    StuckPageWatch *m_stuckWatch = nullptr;
     UserGesture m_gesture;
     DocumentFinder *m_finder = nullptr;
     DocumentZoom *m_zoom = nullptr;

@@ -8,11 +8,11 @@
 
 #include <optional>
 
-QVariant PageProbe::evaluate(QWebEnginePage *page, const QString &script)
+QVariant PageProbe::evaluate(QWebEnginePage *page, const QString &script, int timeoutMs)
 {
     std::optional<QVariant> result;
     page->runJavaScript(script, [&result](const QVariant &value) { result = value; });
-    if (!Wait::until([&result] { return result.has_value(); }, 20000))
+    if (!Wait::until([&result] { return result.has_value(); }, timeoutMs))
         return {};
     return result.value_or(QVariant());
 }
