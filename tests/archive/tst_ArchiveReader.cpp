@@ -54,6 +54,8 @@ private slots:
     void namesProblem_data();
     void namesProblem();
     void refusesTooLargeFileUnread();
+    void countsPartLines_data();
+    void countsPartLines();
     void readsEveryCorpusArchive();
 };
 
@@ -251,6 +253,31 @@ void ArchiveReaderTest::refusesTooLargeFileUnread()
     QVERIFY(file.resize(200LL * 1024 * 1024)); // sparse: no disk space, no memory
     file.close();
     QCOMPARE(int(ArchiveReader::readFile(file.fileName()).problem), int(ArchiveProblem::TooLarge));
+}
+
+void ArchiveReaderTest::countsPartLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<qsizetype>("copies");
+    QTest::addColumn<bool>("refused");
+    const qsizetype most = ArchiveReader::maximumPartLines;
+    QTest::newRow("as many as allowed") << QByteArray("--x\n") << most << false;
+    QTest::newRow("one more") << QByteArray("--x\n") << most + 1 << true;
+    QTest::newRow("CRLF lines") << QByteArray("--x\r\n") << most + 1 << true;
+    QTest::newRow("long dash lines count once") << QByteArray("-----\n") << most << false;
+    QTest::newRow("a dash before the line end") << QByteArray("-\n--\n") << most + 1 << true;
+    QTest::newRow("dashes inside lines") << QByteArray("a--b-c -- d-\n") << 4 * most << false;
+}
+
+void ArchiveReaderTest::countsPartLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(qsizetype, copies);
+    QFETCH(bool, refused);
+    const ArchiveReadResult result =
+        ArchiveReader::read("Content-Type: text/html\n\n" + line.repeated(copies));
+    QCOMPARE(result.problem == ArchiveProblem::TooManyParts, refused);
+    QCOMPARE(bool(result.archive), !refused);
 }
 
 void ArchiveReaderTest::readsEveryCorpusArchive()
