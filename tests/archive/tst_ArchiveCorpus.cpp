@@ -1,6 +1,7 @@
 // Every archive written by a real tool shows with its text, pictures and style sheets; the ones
 // broken on purpose show a message that names the file.
 #include "archive/PageProbe.h"
+#include "archive/SharedCorpus.h"
 #include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/archive/ArchiveProblemText.h"
@@ -47,8 +48,7 @@ private:
 
 void ArchiveCorpusTest::initTestCase()
 {
-    if (!QFileInfo::exists(corpusFolder))
-        QSKIP("no shared corpus on this machine");
+    ZERAN_REQUIRE_SHARED_CORPUS();
     m_profile = new QWebEngineProfile(this);
     m_pane = new DocumentPane(m_profile);
     m_pane->resize(1000, 700);
