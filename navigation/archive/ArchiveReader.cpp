@@ -273,15 +273,18 @@ qsizetype partLineCount(QByteArrayView bytes)
 
 // GMime's buffer for a whole archive. On a virtual machine the first touch of each 4 KiB page of
 // fresh memory costs a fault that takes longer than copying the page; asking for large pages
-// makes one fault of 512 (a 50 MB archive: 7 ms to read instead of 150 ms).
+// makes one fault of 512 (a 50 MB archive: 7 ms to read instead of 150 ms). A buffer below two
+// large pages gains nothing from them.
 GByteArrayPtr newBuffer(qsizetype size)
 {
+    constexpr qsizetype largePage = 2 * 1024 * 1024;
     GByteArrayPtr bytes(g_byte_array_sized_new(guint(size)));
+    if (size < 2 * largePage)
+        return bytes;
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
     const quintptr begin = (quintptr(bytes->data) + page - 1) & ~(page - 1);
     const quintptr end = (quintptr(bytes->data) + quintptr(size)) & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+    madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
     return bytes;
 }
 
