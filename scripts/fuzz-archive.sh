@@ -12,9 +12,10 @@ build=${ZERAN_FUZZ_BUILD:-$root/build-fuzz}
 # MIME structure needs no more than a few parts of a few lines, and small inputs keep the
 # fuzzer fast.
 max_len=4096
-# A smaller quarantine than AddressSanitizer's 256 MB: freed memory is recycled sooner, and inputs
-# this small free far less between their allocation and use.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+# Cheaper allocations: a smaller quarantine than AddressSanitizer's 256 MB (inputs this small free
+# far less between an allocation and its use), and no stack kept for each allocation. For the
+# stacks of a found input, run it alone: build-fuzz/fuzz/archive_fuzzer <input>.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=0}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERAN_GUI=OFF -DZERAN_SANITIZE=ON -DZERAN_FUZZ=ON >/dev/null
