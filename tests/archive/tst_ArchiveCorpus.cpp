@@ -1,6 +1,7 @@
 // Every archive written by a real tool shows with its text, pictures and style sheets; the ones
 // broken on purpose show a message that names the file.
 #include "archive/PageProbe.h"
+#include "archive/SharedCorpus.h"
 #include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/archive/ArchiveProblemText.h"
@@ -48,8 +49,7 @@ private:
 
 void ArchiveCorpusTest::initTestCase()
 {
-    if (!QFileInfo::exists(corpusFolder))
-        QSKIP("no shared corpus on this machine");
+    ZERAN_REQUIRE_SHARED_CORPUS();
     m_profile = new QWebEngineProfile(this);
     // These tests read archives wherever they lie; where documents may reach is tested elsewhere.
     m_pane = new DocumentPane(m_profile, QStringLiteral("/"));
