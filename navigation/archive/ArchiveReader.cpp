@@ -11,8 +11,6 @@
 #include <memory>
 #include <mutex>
 
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -271,23 +269,6 @@ qsizetype partLineCount(QByteArrayView bytes)
     return count;
 }
 
-// GMime's buffer for a whole archive. On a virtual machine the first touch of each 4 KiB page of
-// fresh memory costs a fault that takes longer than copying the page; asking for large pages
-// makes one fault of 512 (a 50 MB archive: 7 ms to read instead of 150 ms). A buffer below two
-// large pages gains nothing from them.
-GByteArrayPtr newBuffer(qsizetype size)
-{
-    constexpr qsizetype largePage = 2 * 1024 * 1024;
-    GByteArrayPtr bytes(g_byte_array_sized_new(guint(size)));
-    if (size < 2 * largePage)
-        return bytes;
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr begin = (quintptr(bytes->data) + page - 1) & ~(page - 1);
-    const quintptr end = (quintptr(bytes->data) + quintptr(size)) & ~(page - 1);
-    madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-    return bytes;
-}
-
 ArchiveReadResult failure(ArchiveProblem problem)
 {
     return ArchiveReadResult{nullptr, problem};
@@ -351,7 +332,7 @@ ArchiveReadResult ArchiveReader::readFile(const QString &path)
     if (size > maximumSize)
         return failure(ArchiveProblem::TooLarge);
     // Read straight into GMime's own buffer: the file is held in memory once, and only once.
-    GByteArrayPtr bytes = newBuffer(size);
+    GByteArrayPtr bytes(g_byte_array_sized_new(guint(size)));
     g_byte_array_set_size(bytes.get(), guint(size));
     const qint64 got = size == 0 ? 0 : file.read(reinterpret_cast<char *>(bytes->data), size);
     if (got < 0)
@@ -368,7 +349,7 @@ ArchiveReadResult ArchiveReader::read(const QByteArray &bytes)
         return failure(ArchiveProblem::TooLarge);
     if (bytes.isEmpty())
         return failure(ArchiveProblem::Empty);
-    GByteArrayPtr copy = newBuffer(bytes.size());
+    GByteArrayPtr copy(g_byte_array_sized_new(guint(bytes.size())));
     g_byte_array_append(copy.get(), reinterpret_cast<const guint8 *>(bytes.constData()),
                         guint(bytes.size()));
     return readBytes(std::move(copy));
