@@ -1,11 +1,11 @@
 // Every archive written by a real tool shows with its text, pictures and style sheets; the ones
 // broken on purpose show a message that names the file.
-#include "archive/PageProbe.h"
 #include "archive/SharedCorpus.h"
 #include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/archive/ArchiveProblemText.h"
 #include "navigation/archive/ArchiveReader.h"
+#include "support/PageProbe.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 

@@ -3,11 +3,12 @@
 // lie outside it, and each proves from the outside what a page could do: what it reports it
 // read, what a listener on the loopback address received, what reached the desktop, whether
 // the next document appears, and that nothing was written to an empty home folder.
-#include "archive/PageProbe.h"
 #include "navigation/DocumentPage.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/RendererMemoryGuard.h"
 #include "support/EmptyHome.h"
+#include "support/PageProbe.h"
+#include "support/PaneFixture.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -29,7 +30,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
-#include <QWebEngineProfile>
 
 namespace {
 
@@ -158,7 +158,7 @@ private:
     QTemporaryDir m_folder;
     QString m_course;
     LoopbackListener m_listener;
-    QWebEngineProfile *m_profile = nullptr;
+    std::unique_ptr<PaneFixture> m_fixture;
     DocumentPane *m_pane = nullptr;
     QJsonObject m_readReport;
 };
@@ -167,16 +167,13 @@ void HostileDocumentsTest::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     makeCourse();
-    m_profile = new QWebEngineProfile(this);
-    m_pane = new DocumentPane(m_profile, m_course);
-    m_pane->resize(1000, 700);
-    m_pane->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pane));
+    m_fixture = std::make_unique<PaneFixture>(m_course);
+    m_pane = m_fixture->pane();
 }
 
 void HostileDocumentsTest::cleanupTestCase()
 {
-    delete m_pane;
+    m_fixture.reset();
     QTest::qWait(500);
     QCOMPARE(home->entries(), QStringList());
 }
@@ -250,15 +247,13 @@ void HostileDocumentsTest::makeArchive(const QString &page, const QString &as)
 
 bool HostileDocumentsTest::open(const QString &relative)
 {
-    QSignalSpy loaded(m_pane, &QWebEngineView::loadFinished);
-    m_pane->openDocument(m_course + QLatin1Char('/') + relative);
-    return Wait::until([&] { return !loaded.isEmpty(); }, 20000) && loaded.last().at(0).toBool();
+    return m_fixture->open(m_course + QLatin1Char('/') + relative);
 }
 
 QString HostileDocumentsTest::text()
 {
-    return PageProbe::evaluate(m_pane->page(), QStringLiteral("document.body.innerText"))
-        .toString();
+    // A page that never answers shows no text.
+    return PageProbe::text(m_pane->page(), 1000);
 }
 
 QVariant HostileDocumentsTest::evaluate(const QString &script)

@@ -7,7 +7,8 @@
 #include "navigation/FindBar.h"
 #include "navigation/ZoomSteps.h"
 #include "shell/main.h"
-#include "support/Wait.h"
+#include "support/PageProbe.h"
+#include "support/PaneFixture.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QAccessible>
@@ -65,10 +66,7 @@ void ReaderComfortsTest::cleanupTestCase()
 
 void ReaderComfortsTest::open(const QString &relative)
 {
-    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
-    window->Wb->openDocument(DocumentPath::of(relative));
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
-    QVERIFY(loaded.last().first().toBool());
+    QVERIFY(PaneFixture::open(window->Wb, DocumentPath::of(relative)));
 }
 
 void ReaderComfortsTest::type(const QString &text)
@@ -83,12 +81,7 @@ int ReaderComfortsTest::occurrencesInPage(const QString &word)
     const QString script =
         QStringLiteral("document.body.innerText.toLowerCase().split('%1').length - 1")
             .arg(word.toLower());
-    int count = -1;
-    window->Wb->page()->runJavaScript(script,
-                                      [&](const QVariant &result) { count = result.toInt(); });
-    if (!Wait::until([&] { return count >= 0; }, 10000))
-        return -1;
-    return count;
+    return PageProbe::evaluate(window->Wb->page(), script).toInt();
 }
 
 void ReaderComfortsTest::findCountsMatches_data()
