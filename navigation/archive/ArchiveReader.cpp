@@ -11,7 +11,6 @@
 #include <memory>
 #include <mutex>
 
-
 namespace {
 
 struct GObjectRelease
@@ -90,6 +89,36 @@ bool isDocument(GMimeObject *object)
     return type == "text/html" || type == "application/xhtml+xml";
 }
 
+// What the engine shows as a page of its own: a document, a picture or plain text.
+bool isShowable(GMimeObject *object)
+{
+    const QByteArray type = mimeTypeOf(object);
+    return isDocument(object) || type.startsWith("image/") || type == "text/plain";
+}
+
+GMimeObject *rootOf(GMimeObject *object, int depth);
+
+// Whether the multipart holds one part and nothing else: no page that a broken first boundary
+// left in the text before the parts, where part headers then stand.
+bool savedAlone(GMimeMultipart *multipart)
+{
+    if (g_mime_multipart_get_count(multipart) != 1)
+        return false;
+    const QByteArray before = QByteArray(g_mime_multipart_get_prologue(multipart)).toLower();
+    return !before.startsWith("content-type:") && !before.contains("\ncontent-type:");
+}
+
+// The first part of the multipart that passes the test, looking into nested multiparts.
+GMimeObject *firstRootWhere(GMimeMultipart *multipart, int depth, bool (*passes)(GMimeObject *))
+{
+    for (int index = 0; index < g_mime_multipart_get_count(multipart); ++index) {
+        GMimeObject *root = rootOf(g_mime_multipart_get_part(multipart, index), depth + 1);
+        if (root && passes(root))
+            return root;
+    }
+    return nullptr;
+}
+
 QString contentIdOf(const QByteArray &reference)
 {
     QByteArray id = reference.trimmed();
@@ -136,13 +165,11 @@ GMimeObject *rootOf(GMimeObject *object, int depth)
         if (mimeTypeOf(part) == type)
             return rootOf(part, depth + 1);
     }
-    // The declared root type is missing; a document saved under another type still serves.
-    for (int index = 0; index < count; ++index) {
-        GMimeObject *root = rootOf(g_mime_multipart_get_part(multipart, index), depth + 1);
-        if (root && isDocument(root))
-            return root;
-    }
-    return nullptr;
+    // The declared root type is missing: a document saved under another type still serves, and
+    // without one the picture or text that a picture or text saved as a web archive holds.
+    if (GMimeObject *document = firstRootWhere(multipart, depth, &isDocument))
+        return document;
+    return savedAlone(multipart) ? firstRootWhere(multipart, depth, &isShowable) : nullptr;
 }
 
 ArchivePart::TransferEncoding transferEncodingOf(GMimeContentEncoding encoding)

@@ -94,6 +94,8 @@ private slots:
     void cleanupTestCase();
     void showsWhatWasSaved_data();
     void showsWhatWasSaved();
+    void showsRootsTheEngineShows_data();
+    void showsRootsTheEngineShows();
     void runsSampleQuiz();
     void explainsHostileFile_data();
     void explainsHostileFile();
@@ -186,6 +188,33 @@ void ArchiveFidelityTest::showsWhatWasSaved()
     // Scripts run on load; pictures in frames may still be decoding when the frame is done.
     for (const QStringList &element : seen)
         QTRY_COMPARE_WITH_TIMEOUT(readElement(page(), element[0], element[1]), element[2], 10000);
+}
+
+void ArchiveFidelityTest::showsRootsTheEngineShows_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+    const QString roots = archives + QStringLiteral("roots/");
+    QTest::newRow("picture") << roots + "picture-root.mht"
+                             << "document.images.length ? document.images[0].naturalWidth + 'x' "
+                                "+ document.images[0].naturalHeight : ''"
+                             << "30x20";
+    QTest::newRow("plain text") << roots + "text-root.mht"
+                                << "document.body.innerText.trim()"
+                                << "Заметки к уроку";
+    QTest::newRow("XHTML") << roots + "xhtml-root.mht"
+                           << "document.getElementById('x').textContent"
+                           << "XHTML";
+}
+
+void ArchiveFidelityTest::showsRootsTheEngineShows()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+    QVERIFY(open(archive));
+    QTRY_COMPARE(PageProbe::evaluate(page(), script).toString(), expected);
 }
 
 void ArchiveFidelityTest::runsSampleQuiz()

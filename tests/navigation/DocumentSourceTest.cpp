@@ -23,6 +23,8 @@ private slots:
     void course();
     void brokenArchives_data();
     void brokenArchives();
+    void archiveRootsTheEngineShows_data();
+    void archiveRootsTheEngineShows();
 
 private:
     QTemporaryDir m_folder;
@@ -96,6 +98,28 @@ void DocumentSourceTest::brokenArchives()
     QCOMPARE(shown.kind, ShownDocument::Kind::Message);
     QCOMPARE(shown.title, ArchiveProblemText::title());
     QCOMPARE(shown.text, ArchiveProblemText::explain(ArchiveProblem(problem), file));
+}
+
+void DocumentSourceTest::archiveRootsTheEngineShows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("root");
+    const QString roots = QStringLiteral(ZERAN_TEST_DATA "/archives/roots/");
+    QTest::newRow("HTML") << QStringLiteral(ZERAN_TEST_DATA "/archives/chrome-utf-8.mhtml")
+                          << QByteArray("text/html");
+    QTest::newRow("XHTML") << roots + "xhtml-root.mht" << QByteArray("application/xhtml+xml");
+    QTest::newRow("picture") << roots + "picture-root.mht" << QByteArray("image/png");
+    QTest::newRow("plain text") << roots + "text-root.mht" << QByteArray("text/plain");
+}
+
+void DocumentSourceTest::archiveRootsTheEngineShows()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, root);
+    const ShownDocument shown =
+        DocumentSource(CourseFolder(QStringLiteral(ZERAN_TEST_DATA))).open(file);
+    QCOMPARE(shown.kind, ShownDocument::Kind::Archive);
+    QCOMPARE(shown.archive->root().mimeType, root);
 }
 
 QTEST_GUILESS_MAIN(DocumentSourceTest)
