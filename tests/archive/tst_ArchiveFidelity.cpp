@@ -12,6 +12,7 @@
 #include "support/WebTestEnvironment.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -102,6 +103,7 @@ private slots:
     void explainsArchiveTooLarge();
     void neverReadsNamedFiles();
     void servesOnlyTheArchiveShown();
+    void servesOnlyRequestsToRead();
     void releasesArchiveShownBefore();
 
 private:
@@ -286,6 +288,22 @@ void ArchiveFidelityTest::servesOnlyTheArchiveShown()
     QCOMPARE(settle(page(), earlier), QStringLiteral("refused"));
     const QString own = QStringLiteral("zeranLoads(new URL('test_files/filelist.xml', location))");
     QCOMPARE(settle(page(), own), QStringLiteral("served"));
+}
+
+// A form that posts to the archive's own page gets nothing: an archive only answers reading.
+void ArchiveFidelityTest::servesOnlyRequestsToRead()
+{
+    QVERIFY(open(archives + QStringLiteral("chrome-utf-8.mhtml")));
+    QSignalSpy loaded(m_fixture->pane(), &QWebEngineView::loadFinished);
+    PageProbe::evaluate(page(), QStringLiteral(R"(
+        const form = document.createElement('form');
+        form.method = 'post';
+        form.action = location.href;
+        document.body.appendChild(form);
+        form.submit();)"));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+    QCOMPARE(loaded.last().at(0).toBool(), false);
+    QVERIFY(!PageProbe::text(page()).contains(QStringLiteral("Ёмкость ЗЕРАН")));
 }
 
 void ArchiveFidelityTest::releasesArchiveShownBefore()
