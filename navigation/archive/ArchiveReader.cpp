@@ -320,7 +320,12 @@ ArchiveReadResult readBytes(GByteArrayPtr bytes)
     ParseWarnings warnings;
     std::unique_ptr<GMimeParserOptions, decltype(&g_mime_parser_options_free)> options(
         g_mime_parser_options_new(), &g_mime_parser_options_free);
+#if GMIME_CHECK_VERSION(3, 2, 14)
+    // From 3.2.14 on the callback takes a destroy notifier; the warnings live on this stack.
+    g_mime_parser_options_set_warning_callback(options.get(), &noteWarning, &warnings, nullptr);
+#else
     g_mime_parser_options_set_warning_callback(options.get(), &noteWarning, &warnings);
+#endif
     GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     GObjectPtr<GMimeObject> top(g_mime_parser_construct_part(parser.get(), options.get()));
 

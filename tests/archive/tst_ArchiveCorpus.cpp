@@ -111,6 +111,16 @@ void ArchiveCorpusTest::showsArchive()
     QVERIFY(loaded.last().at(0).toBool());
     QVERIFY(isArchiveUrl(m_pane->url()));
 
+    // A picture marked loading="lazy" comes when the reader scrolls to it (Qt 6.8's engine holds
+    // back those far below the view, 6.4's did not), so each is scrolled to before the survey.
+    const QString lazyPictures = QStringLiteral("document.querySelectorAll('img[loading=lazy]')");
+    const int lazyCount = PageProbe::evaluate(m_pane->page(), lazyPictures + ".length").toInt();
+    for (int i = 0; i < lazyCount; ++i) {
+        const QString picture = lazyPictures + QStringLiteral("[%1]").arg(i);
+        PageProbe::evaluate(m_pane->page(), picture + ".scrollIntoView()");
+        QTRY_VERIFY(PageProbe::evaluate(m_pane->page(), picture + ".complete").toBool());
+    }
+
     const QJsonObject page = PageProbe::survey(m_pane->page());
     if (!title.isEmpty())
         QCOMPARE(page.value("title").toString(), title);
