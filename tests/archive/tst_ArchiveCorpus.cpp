@@ -6,12 +6,12 @@
 #include "navigation/archive/ArchiveProblemText.h"
 #include "navigation/archive/ArchiveReader.h"
 #include "support/PageProbe.h"
+#include "support/PaneFixture.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QJsonArray>
-#include <QSignalSpy>
-#include <QWebEngineProfile>
+#include <memory>
 
 namespace {
 
@@ -43,24 +43,19 @@ private slots:
     void explainsBrokenArchive();
 
 private:
-    QWebEngineProfile *m_profile = nullptr;
-    DocumentPane *m_pane = nullptr;
+    std::unique_ptr<PaneFixture> m_fixture;
 };
 
 void ArchiveCorpusTest::initTestCase()
 {
     ZERAN_REQUIRE_SHARED_CORPUS();
-    m_profile = new QWebEngineProfile(this);
     // These tests read archives wherever they lie; where documents may reach is tested elsewhere.
-    m_pane = new DocumentPane(m_profile, QStringLiteral("/"));
-    m_pane->resize(1000, 700);
-    m_pane->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pane));
+    m_fixture = std::make_unique<PaneFixture>(QStringLiteral("/"));
 }
 
 void ArchiveCorpusTest::cleanupTestCase()
 {
-    delete m_pane;
+    m_fixture.reset();
 }
 
 void ArchiveCorpusTest::showsArchive_data()
@@ -105,23 +100,20 @@ void ArchiveCorpusTest::showsArchive()
     const ArchiveReadResult read = ArchiveReader::readFile(path);
     QVERIFY(read.archive);
 
-    QSignalSpy loaded(m_pane, &QWebEngineView::loadFinished);
-    m_pane->openDocument(path);
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 60000);
-    QVERIFY(loaded.last().at(0).toBool());
-    QVERIFY(isArchiveUrl(m_pane->url()));
+    QVERIFY(PaneFixture::open(m_fixture->pane(), path, 60000));
+    QVERIFY(isArchiveUrl(m_fixture->pane()->url()));
 
     // A picture marked loading="lazy" comes when the reader scrolls to it (Qt 6.8's engine holds
     // back those far below the view, 6.4's did not), so each is scrolled to before the survey.
     const QString lazyPictures = QStringLiteral("document.querySelectorAll('img[loading=lazy]')");
-    const int lazyCount = PageProbe::evaluate(m_pane->page(), lazyPictures + ".length").toInt();
+    const int lazyCount = PageProbe::evaluate(m_fixture->page(), lazyPictures + ".length").toInt();
     for (int i = 0; i < lazyCount; ++i) {
         const QString picture = lazyPictures + QStringLiteral("[%1]").arg(i);
-        PageProbe::evaluate(m_pane->page(), picture + ".scrollIntoView()");
-        QTRY_VERIFY(PageProbe::evaluate(m_pane->page(), picture + ".complete").toBool());
+        PageProbe::evaluate(m_fixture->page(), picture + ".scrollIntoView()");
+        QTRY_VERIFY(PageProbe::evaluate(m_fixture->page(), picture + ".complete").toBool());
     }
 
-    const QJsonObject page = PageProbe::survey(m_pane->page());
+    const QJsonObject page = PageProbe::survey(m_fixture->page());
     if (!title.isEmpty())
         QCOMPARE(page.value("title").toString(), title);
     QVERIFY(!page.value("text").toString().trimmed().isEmpty());
@@ -154,10 +146,8 @@ void ArchiveCorpusTest::explainsBrokenArchive_data()
 void ArchiveCorpusTest::explainsBrokenArchive()
 {
     const QString path = corpusFolder + QString::fromLatin1(QTest::currentDataTag());
-    QSignalSpy loaded(m_pane, &QWebEngineView::loadFinished);
-    m_pane->openDocument(path);
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
-    const QJsonObject page = PageProbe::survey(m_pane->page());
+    QVERIFY(m_fixture->open(path));
+    const QJsonObject page = PageProbe::survey(m_fixture->page());
     QCOMPARE(page.value("title").toString(), ArchiveProblemText::title());
     QVERIFY(page.value("text").toString().contains(path));
 }
