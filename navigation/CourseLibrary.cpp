@@ -26,13 +26,3 @@ QString CourseLibrary::tests()
 {
     return QStringLiteral("Test\\test.mht");
 }
-
-QStringList CourseLibrary::all()
-{
-    QStringList paths;
-    for (int k = 0; k < entriesPerTree; ++k)
-        paths << lesson(k);
-    for (int k = 0; k < entriesPerTree; ++k)
-        paths << laboratoryWork(k);
-    return paths << tickets() << tests();
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // The fixed table of course documents, as relative paths below the program folder. They are
 // written with the backslash as separator, the way the course folders were laid out on Windows.
@@ -16,6 +15,4 @@ public:
     static QString laboratoryWork(int k);
     static QString tickets();
     static QString tests();
-    // All fourteen documents: lessons, laboratory works, tickets, tests.
-    static QStringList all();
 };

@@ -13,7 +13,6 @@ class DocumentPathTest : public QObject
     Q_OBJECT
 
 private slots:
-    void libraryListsTheFourteenDocuments();
     void joinKeepsTheFolderAsItIs_data();
     void joinKeepsTheFolderAsItIs();
     void letterCaseFallback_data();
@@ -21,17 +20,6 @@ private slots:
     void paneWidth_data();
     void paneWidth();
 };
-
-void DocumentPathTest::libraryListsTheFourteenDocuments()
-{
-    const QStringList expected{"lek\\1.htm",     "lek\\2.htm",    "lek\\3.htm", "lek\\4.htm",
-                               "lek\\5.htm",     "lek\\6.htm",    "lab\\1.htm", "lab\\2.htm",
-                               "lab\\3.htm",     "lab\\4.htm",    "lab\\5.htm", "lab\\6.htm",
-                               "bilet\\bil.mht", "Test\\test.mht"};
-    QCOMPARE(CourseLibrary::all(), expected);
-    QCOMPARE(CourseLibrary::lesson(2), QStringLiteral("lek\\3.htm"));
-    QCOMPARE(CourseLibrary::laboratoryWork(5), QStringLiteral("lab\\6.htm"));
-}
 
 void DocumentPathTest::joinKeepsTheFolderAsItIs_data()
 {

@@ -39,7 +39,6 @@ private slots:
     void printsToPdf_data();
     void printsToPdf();
     void contextMenuOffersOnlyReading();
-    void accessibleNames();
     void keyboardReachesTreesAndPane();
 
 private:
@@ -238,20 +237,7 @@ void ReaderComfortsTest::contextMenuOffersOnlyReading()
     QCOMPARE(menu->actions().at(1), window->Wb->page()->action(QWebEnginePage::SelectAll));
 }
 
-void ReaderComfortsTest::accessibleNames()
-{
-    const QList<std::pair<QWidget *, QString>> named{{window->TreeView1, "Уроки"},
-                                                     {window->TreeView2, "Лабораторные работы"},
-                                                     {window->PageControl1, "Разделы курса"},
-                                                     {window->MainMenu1, "Главное меню"},
-                                                     {window->Wb, "Документ"}};
-    for (const auto &[widget, name] : named) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
-    }
-}
-
+// Tab leads from the sections to the lessons to the document, and a screen reader names each.
 void ReaderComfortsTest::keyboardReachesTreesAndPane()
 {
     QList<QWidget *> chain;
@@ -264,6 +250,16 @@ void ReaderComfortsTest::keyboardReachesTreesAndPane()
     const qsizetype tree = chain.indexOf(window->TreeView1);
     const qsizetype pane = chain.indexOf(window->Wb);
     QVERIFY(tabs >= 0 && tree > tabs && pane > tree);
+    const QList<std::pair<QWidget *, QString>> named{{window->PageControl1, "Разделы курса"},
+                                                     {window->TreeView1, "Уроки"},
+                                                     {window->TreeView2, "Лабораторные работы"},
+                                                     {window->MainMenu1, "Главное меню"},
+                                                     {window->Wb, "Документ"}};
+    for (const auto &[part, name] : named) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(part);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
 }
 
 ZERAN_WEB_TEST_MAIN(ReaderComfortsTest)

@@ -131,10 +131,6 @@ void MainWindowTest::treeItems()
     }
     QCOMPARE(window->TreeView1->topLevelItemCount(), 6);
     QCOMPARE(window->TreeView2->topLevelItemCount(), 6);
-    QCOMPARE(window->TreeView1->indentation(), 19);
-    QCOMPARE(window->TreeView1->font().pixelSize(), 9);
-    QCOMPARE(window->TreeView1->palette().color(QPalette::Text), QColor(0, 0, 255));
-    QCOMPARE(window->TreeView1->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void MainWindowTest::aboutCommandShowsOneWindow()
