@@ -1,5 +1,7 @@
 #include "navigation/archive/ArchivePart.h"
 
+#include "navigation/archive/ArchiveSource.h"
+
 // GLib names a struct member "signals", which Qt defines as a keyword.
 #undef signals
 #include <gmime/gmime.h>
@@ -23,18 +25,22 @@ GMimeContentEncoding gmimeEncodingOf(ArchivePart::TransferEncoding encoding)
 
 } // namespace
 
+QByteArray ArchivePart::content() const
+{
+    return source ? source->read(contentStart, contentLength) : QByteArray();
+}
+
 QByteArray ArchivePart::body() const
 {
-    // A copy even when there is nothing to undo: the content points into the archive's bytes,
-    // which go when the archive goes, and a body may outlive it in a pending reply.
+    const QByteArray raw = content();
     if (transferEncoding == TransferEncoding::Identity)
-        return QByteArray(content.constData(), content.size());
+        return raw;
     GMimeEncoding state;
     g_mime_encoding_init_decode(&state, gmimeEncodingOf(transferEncoding));
-    QByteArray decoded(qsizetype(g_mime_encoding_outlen(&state, size_t(content.size()))),
+    QByteArray decoded(qsizetype(g_mime_encoding_outlen(&state, size_t(raw.size()))),
                        Qt::Uninitialized);
     const size_t length =
-        g_mime_encoding_flush(&state, content.constData(), size_t(content.size()), decoded.data());
+        g_mime_encoding_flush(&state, raw.constData(), size_t(raw.size()), decoded.data());
     decoded.truncate(qsizetype(length));
     return decoded;
 }

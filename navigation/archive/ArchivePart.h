@@ -4,7 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// One leaf of a web archive. Its content stays as the archive holds it, transfer encoding and
+#include <memory>
+
+class ArchiveSource;
+
+// One leaf of a web archive. Its content stays where the archive holds it, transfer encoding and
 // all, until it is asked for: opening an archive costs no more than finding its parts.
 class ArchivePart
 {
@@ -15,9 +19,15 @@ public:
     QByteArray charset;  // as the archive declares it; empty when it says nothing
     QString path;        // where the part lies in the archive scheme, e.g. "/http/host/page.html"
     QStringList aliases; // further paths that reach the same part, e.g. its "cid:" path
-    QByteArray content;  // as it stands in the archive; shares the archive's bytes
     TransferEncoding transferEncoding = TransferEncoding::Identity;
+    // Where the content lies in the archive; a part without a source has no content.
+    std::shared_ptr<const ArchiveSource> source;
+    qint64 contentStart = 0;
+    qint64 contentLength = 0;
 
+    // The content as it stands in the archive, read from it now: of a file that shrank since it
+    // was opened, what is left.
+    QByteArray content() const;
     // The content with its transfer encoding undone.
     QByteArray body() const;
 };

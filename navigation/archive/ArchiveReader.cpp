@@ -1,13 +1,18 @@
 #include "navigation/archive/ArchiveReader.h"
 
 #include "navigation/archive/ArchiveLocation.h"
+#include "navigation/archive/ArchiveSource.h"
+#include "navigation/archive/ArchiveStream.h"
 
+#include <QBuffer>
 #include <QFile>
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
 #undef signals
 #include <gmime/gmime.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -18,12 +23,6 @@ struct GObjectRelease
     void operator()(gpointer object) const { g_object_unref(object); }
 };
 template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectRelease>;
-
-struct ByteArrayRelease
-{
-    void operator()(GByteArray *array) const { g_byte_array_unref(array); }
-};
-using GByteArrayPtr = std::unique_ptr<GByteArray, ByteArrayRelease>;
 
 // Deeper nesting than this is no page a tool has saved.
 constexpr int maximumDepth = 32;
@@ -186,31 +185,17 @@ ArchivePart::TransferEncoding transferEncodingOf(GMimeContentEncoding encoding)
     }
 }
 
-// The archive's bytes as GMime parsed them, shared by the parts that point into them.
-struct Source
-{
-    GByteArray *array;
-    QByteArray view;
-};
-
-// A part's content as it stands in the archive. GMime keeps it as a window onto the parsed
-// bytes, so it is found without copying.
-QByteArray contentOf(GMimeDataWrapper *wrapper, const Source &source)
+// Where a part's content lies in the archive. GMime keeps it as a substream of the stream it
+// parsed, a range of the archive's source, so it is found without reading it.
+void placeContent(GMimeDataWrapper *wrapper, ArchivePart &part)
 {
     GMimeStream *raw = wrapper ? g_mime_data_wrapper_get_stream(wrapper) : nullptr;
     if (!raw)
-        return {};
+        return;
     g_mime_stream_reset(raw);
-    const gint64 start = g_mime_stream_tell(raw);
-    const gint64 length = g_mime_stream_length(raw);
-    if (GMIME_IS_STREAM_MEM(raw) &&
-        g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(raw)) == source.array && start >= 0 &&
-        length >= 0 && start + length <= source.view.size())
-        return QByteArray::fromRawData(source.view.constData() + start, qsizetype(length));
-    GObjectPtr<GMimeStream> copy(g_mime_stream_mem_new());
-    g_mime_stream_write_to_stream(raw, copy.get());
-    GByteArray *bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(copy.get()));
-    return QByteArray(reinterpret_cast<const char *>(bytes->data), qsizetype(bytes->len));
+    part.source = ArchiveStream::sourceOf(raw);
+    part.contentStart = g_mime_stream_tell(raw);
+    part.contentLength = std::max<gint64>(g_mime_stream_length(raw), 0);
 }
 
 bool isDecodable(GMimePart *mimePart, const ArchivePart &part)
@@ -219,7 +204,7 @@ bool isDecodable(GMimePart *mimePart, const ArchivePart &part)
         g_mime_part_get_content_encoding(mimePart) == GMIME_CONTENT_ENCODING_DEFAULT &&
         g_mime_object_get_header(GMIME_OBJECT(mimePart), "Content-Transfer-Encoding");
     const bool lostEverything = part.transferEncoding != ArchivePart::TransferEncoding::Identity &&
-                                !part.content.trimmed().isEmpty() && part.body().isEmpty();
+                                !part.content().trimmed().isEmpty() && part.body().isEmpty();
     return !unknownEncoding && !lostEverything;
 }
 
@@ -227,7 +212,6 @@ bool isDecodable(GMimePart *mimePart, const ArchivePart &part)
 struct CollectedParts
 {
     GMimeObject *root;
-    const Source &source;
     QList<ArchivePart> parts;
     qsizetype rootIndex = -1;
     bool rootDecodable = true;
@@ -248,7 +232,7 @@ void addPart(GMimePart *mimePart, const QString &base, CollectedParts &collected
     part.mimeType = mimeTypeOf(object);
     part.charset = parameterOf(object, "charset");
     GMimeDataWrapper *wrapper = g_mime_part_get_content(mimePart);
-    part.content = contentOf(wrapper, collected.source);
+    placeContent(wrapper, part);
     if (wrapper)
         part.transferEncoding = transferEncodingOf(g_mime_data_wrapper_get_encoding(wrapper));
     const QString location = rawHeader(object, "Content-Location");
@@ -296,28 +280,52 @@ qsizetype partLineCount(QByteArrayView bytes)
     return count;
 }
 
+// What a first pass over the archive found, before GMime sees any of it.
+struct Scan
+{
+    qint64 bytes = 0;
+    qsizetype partLines = 0;
+    bool failed = false;
+};
+
+// Counts the part lines a chunk at a time through one buffer, which starts with the last two
+// bytes of the chunk before so that a "\n--" across two chunks counts once. Stops as soon as
+// there are too many.
+Scan scan(const ArchiveSource &source, qint64 size)
+{
+    constexpr qsizetype carried = 2;
+    QByteArray buffer(carried + qsizetype(std::min(size, ArchiveSource::chunkSize)), '\0');
+    Scan found;
+    while (found.bytes < size && found.partLines <= ArchiveReader::maximumPartLines) {
+        const qint64 got =
+            source.read(found.bytes, buffer.data() + carried,
+                        std::min<qint64>(buffer.size() - carried, size - found.bytes));
+        if (got <= 0) {
+            found.failed = got < 0 && found.bytes == 0;
+            break;
+        }
+        const QByteArrayView filled(buffer.constData(), carried + qsizetype(got));
+        found.partLines += partLineCount(filled);
+        std::memmove(buffer.data(), filled.constData() + filled.size() - carried, carried);
+        found.bytes += got;
+    }
+    return found;
+}
+
 ArchiveReadResult failure(ArchiveProblem problem)
 {
     return ArchiveReadResult{nullptr, problem};
 }
 
-// Parses the archive's bytes; the archive that comes out keeps them, since its parts point
-// into them.
-ArchiveReadResult readBytes(GByteArrayPtr bytes)
+// GMime's tree of the archive: the parser reads only as far as the scan went, so a file that grows
+// meanwhile brings no more parts than were counted.
+GMimeObject *parse(std::shared_ptr<const ArchiveSource> source, qint64 size,
+                   ParseWarnings &warnings)
 {
     static std::once_flag initialised;
     std::call_once(initialised, [] { g_mime_init(); });
 
-    const std::shared_ptr<GByteArray> storage(bytes.release(), ByteArrayRelease());
-    const Source source{storage.get(),
-                        QByteArray::fromRawData(reinterpret_cast<const char *>(storage->data),
-                                                qsizetype(storage->len))};
-    if (partLineCount(source.view) > ArchiveReader::maximumPartLines)
-        return failure(ArchiveProblem::TooManyParts);
-    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_byte_array(storage.get()));
-    g_mime_stream_mem_set_owner(GMIME_STREAM_MEM(stream.get()), FALSE);
-
-    ParseWarnings warnings;
+    GObjectPtr<GMimeStream> stream(ArchiveStream::create(std::move(source), size));
     std::unique_ptr<GMimeParserOptions, decltype(&g_mime_parser_options_free)> options(
         g_mime_parser_options_new(), &g_mime_parser_options_free);
 #if GMIME_CHECK_VERSION(3, 2, 14)
@@ -327,7 +335,25 @@ ArchiveReadResult readBytes(GByteArrayPtr bytes)
     g_mime_parser_options_set_warning_callback(options.get(), &noteWarning, &warnings);
 #endif
     GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
-    GObjectPtr<GMimeObject> top(g_mime_parser_construct_part(parser.get(), options.get()));
+    // Contents stay ranges of the stream rather than copies of it.
+    g_mime_parser_set_persist_stream(parser.get(), TRUE);
+    return g_mime_parser_construct_part(parser.get(), options.get());
+}
+
+// Reads the archive from its source; the archive that comes out keeps the source, from which
+// its parts are read when they are served.
+ArchiveReadResult readSource(std::shared_ptr<const ArchiveSource> source, qint64 size)
+{
+    const Scan scanned = scan(*source, size);
+    if (scanned.failed)
+        return failure(ArchiveProblem::Unreadable);
+    if (scanned.bytes == 0)
+        return failure(ArchiveProblem::Empty);
+    if (scanned.partLines > ArchiveReader::maximumPartLines)
+        return failure(ArchiveProblem::TooManyParts);
+
+    ParseWarnings warnings;
+    GObjectPtr<GMimeObject> top(parse(std::move(source), scanned.bytes, warnings));
 
     if (!top || !g_mime_object_get_header(top.get(), "Content-Type"))
         return failure(ArchiveProblem::NotAnArchive);
@@ -342,47 +368,37 @@ ArchiveReadResult readBytes(GByteArrayPtr bytes)
     if (!root)
         return failure(ArchiveProblem::NoRoot);
 
-    CollectedParts collected{root, source, {}};
+    CollectedParts collected{root, {}};
     collectParts(top.get(), QString(), 0, collected);
     if (collected.rootIndex < 0)
         return failure(ArchiveProblem::NoRoot);
     if (!collected.rootDecodable)
         return failure(ArchiveProblem::Undecodable);
-    return ArchiveReadResult{std::make_shared<const MhtmlArchive>(std::move(collected.parts),
-                                                                  collected.rootIndex, storage),
-                             ArchiveProblem::None};
+    return ArchiveReadResult{
+        std::make_shared<const MhtmlArchive>(std::move(collected.parts), collected.rootIndex),
+        ArchiveProblem::None};
 }
 
 } // namespace
 
 ArchiveReadResult ArchiveReader::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: the source reads in chunks of its own, and a part's bytes go straight to it.
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failure(ArchiveProblem::Unreadable);
-    const qint64 size = file.size();
+    const qint64 size = file->size();
     if (size > maximumSize)
         return failure(ArchiveProblem::TooLarge);
-    // Read straight into GMime's own buffer: the file is held in memory once, and only once.
-    GByteArrayPtr bytes(g_byte_array_sized_new(guint(size)));
-    g_byte_array_set_size(bytes.get(), guint(size));
-    const qint64 got = size == 0 ? 0 : file.read(reinterpret_cast<char *>(bytes->data), size);
-    if (got < 0)
-        return failure(ArchiveProblem::Unreadable);
-    g_byte_array_set_size(bytes.get(), guint(got));
-    if (got == 0)
-        return failure(ArchiveProblem::Empty);
-    return readBytes(std::move(bytes));
+    return readSource(std::make_shared<const ArchiveSource>(std::move(file)), size);
 }
 
 ArchiveReadResult ArchiveReader::read(const QByteArray &bytes)
 {
     if (bytes.size() > maximumSize)
         return failure(ArchiveProblem::TooLarge);
-    if (bytes.isEmpty())
-        return failure(ArchiveProblem::Empty);
-    GByteArrayPtr copy(g_byte_array_sized_new(guint(bytes.size())));
-    g_byte_array_append(copy.get(), reinterpret_cast<const guint8 *>(bytes.constData()),
-                        guint(bytes.size()));
-    return readBytes(std::move(copy));
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return readSource(std::make_shared<const ArchiveSource>(std::move(buffer)), bytes.size());
 }

@@ -5,9 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
-// Reads a web archive (MHTML, RFC 2557) into memory: GMime takes the MIME structure apart and
-// undoes the transfer encodings; this class adds what RFC 2557 puts on top (root part, part
-// locations, Content-ID) and says what is wrong with a file that is no usable archive.
+// Reads a web archive (MHTML, RFC 2557): GMime takes the MIME structure apart and undoes the
+// transfer encodings; this class adds what RFC 2557 puts on top (root part, part locations,
+// Content-ID) and says what is wrong with a file that is no usable archive. A file is not copied
+// into memory: the archive keeps it open and its parts read their ranges of it when served.
 class ArchiveReader
 {
 public:
@@ -19,5 +20,6 @@ public:
     static constexpr qsizetype maximumPartLines = 20000;
 
     static ArchiveReadResult readFile(const QString &path);
+    // Bytes in memory; the archive shares them as any copy of a QByteArray does.
     static ArchiveReadResult read(const QByteArray &bytes);
 };

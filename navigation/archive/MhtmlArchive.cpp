@@ -2,9 +2,8 @@
 
 #include "navigation/archive/ArchiveLocation.h"
 
-MhtmlArchive::MhtmlArchive(QList<ArchivePart> parts, qsizetype rootIndex,
-                           std::shared_ptr<const void> storage)
-    : m_storage(std::move(storage)), m_parts(std::move(parts)), m_rootIndex(rootIndex)
+MhtmlArchive::MhtmlArchive(QList<ArchivePart> parts, qsizetype rootIndex)
+    : m_parts(std::move(parts)), m_rootIndex(rootIndex)
 {
     for (qsizetype index = 0; index < m_parts.size(); ++index) {
         addPath(m_parts.at(index).path, index);

@@ -6,16 +6,12 @@
 #include <QList>
 #include <QSet>
 
-#include <memory>
-
 // The parts of one web archive, found by the paths the archive scheme gives them.
 class MhtmlArchive
 {
 public:
-    // rootIndex must be a valid index into parts; storage keeps the bytes alive that the parts'
-    // content points into.
-    MhtmlArchive(QList<ArchivePart> parts, qsizetype rootIndex,
-                 std::shared_ptr<const void> storage);
+    // rootIndex must be a valid index into parts.
+    MhtmlArchive(QList<ArchivePart> parts, qsizetype rootIndex);
 
     const QList<ArchivePart> &parts() const { return m_parts; }
     const ArchivePart &root() const { return m_parts.at(m_rootIndex); }
@@ -31,7 +27,6 @@ public:
 private:
     void addPath(const QString &path, qsizetype index);
 
-    std::shared_ptr<const void> m_storage;
     QList<ArchivePart> m_parts;
     qsizetype m_rootIndex;
     QHash<QString, qsizetype> m_indexByKey;

@@ -5,6 +5,7 @@
 #include "navigation/archive/ArchiveLocation.h"
 #include "navigation/archive/ArchiveReader.h"
 #include "navigation/archive/ArchiveReferenceRewriter.h"
+#include "navigation/archive/ArchiveSource.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -57,6 +58,10 @@ private slots:
     void refusesTooLargeFileUnread();
     void countsPartLines_data();
     void countsPartLines();
+    void countsPartLinesAcrossChunks_data();
+    void countsPartLinesAcrossChunks();
+    void servesWhatIsLeftOfChangedFile_data();
+    void servesWhatIsLeftOfChangedFile();
     void readsEveryArchive_data();
     void readsEveryArchive();
 };
@@ -280,6 +285,78 @@ void ArchiveReaderTest::countsPartLines()
         ArchiveReader::read("Content-Type: text/html\n\n" + line.repeated(copies));
     QCOMPARE(result.problem == ArchiveProblem::TooManyParts, refused);
     QCOMPARE(bool(result.archive), !refused);
+}
+
+void ArchiveReaderTest::countsPartLinesAcrossChunks_data()
+{
+    // A part line whose "\n--" lies before, across or after the end of the first chunk read,
+    // followed by as many more as make it the one too many, or the last one allowed.
+    QTest::addColumn<qsizetype>("beforeSeam");
+    QTest::addColumn<qsizetype>("more");
+    QTest::addColumn<bool>("refused");
+    const qsizetype most = ArchiveReader::maximumPartLines;
+    for (const qsizetype beforeSeam : {0, 1, 2, 3}) {
+        const QByteArray row = QByteArray::number(beforeSeam) + " bytes before the seam";
+        QTest::newRow(row + ", one too many") << beforeSeam << most << true;
+        QTest::newRow(row + ", as many as allowed") << beforeSeam << most - 1 << false;
+    }
+}
+
+void ArchiveReaderTest::countsPartLinesAcrossChunks()
+{
+    QFETCH(qsizetype, beforeSeam);
+    QFETCH(qsizetype, more);
+    QFETCH(bool, refused);
+    const QByteArray header = "Content-Type: text/html\n\n";
+    const qsizetype filler = qsizetype(ArchiveSource::chunkSize) - beforeSeam - header.size();
+    const ArchiveReadResult result = ArchiveReader::read(
+        header + QByteArray(filler, 'a') + "\n--x\n" + QByteArray("--x\n").repeated(more));
+    QCOMPARE(result.problem == ArchiveProblem::TooManyParts, refused);
+    QCOMPARE(bool(result.archive), !refused);
+}
+
+void ArchiveReaderTest::servesWhatIsLeftOfChangedFile_data()
+{
+    // The file as it is after the archive was opened: the first percent of it, then a tail.
+    QTest::addColumn<int>("keptPercent");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::newRow("emptied") << 0 << QByteArray();
+    QTest::newRow("halved") << 50 << QByteArray();
+    QTest::newRow("cut in its last part") << 95 << QByteArray();
+    QTest::newRow("overwritten") << 0 << QByteArray("\n--B\n=ZZ").repeated(5000);
+    QTest::newRow("grown") << 100 << QByteArray("--B\n").repeated(30000);
+}
+
+void ArchiveReaderTest::servesWhatIsLeftOfChangedFile()
+{
+    QFETCH(int, keptPercent);
+    QFETCH(QByteArray, tail);
+    const QByteArray original =
+        related("", {htmlPart("Content-Location: http://h/a.html\nContent-Transfer-Encoding: "
+                              "quoted-printable\n",
+                              QByteArray("<p>=CF=F0=E8=E2=E5=F2</p>\n").repeated(100)),
+                     "Content-Type: image/png\nContent-Transfer-Encoding: base64\n"
+                     "Content-Location: http://h/i.png\n\n" +
+                         QByteArray(3000, '\x89').toBase64() + "\n",
+                     "Content-Type: text/css\nContent-Location: http://h/s.css\n\n" +
+                         QByteArray("b{}\n").repeated(500)});
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("changing.mht")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(original) == original.size());
+    file.close();
+    const ArchiveReadResult result = ArchiveReader::readFile(file.fileName());
+    QVERIFY(result.archive);
+    QCOMPARE(result.archive->parts().size(), 3);
+
+    const QByteArray now = original.left(original.size() * keptPercent / 100) + tail;
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(now), now.size());
+    file.close();
+    for (const ArchivePart &part : result.archive->parts()) {
+        QCOMPARE(part.content(), now.mid(part.contentStart, part.contentLength));
+        QVERIFY(part.body().size() <= part.contentLength);
+    }
 }
 
 void ArchiveReaderTest::readsEveryArchive_data()
