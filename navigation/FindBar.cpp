@@ -14,27 +14,27 @@ FindBar::FindBar(QWidget *parent) : QFrame(parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 3, 6, 3);
     row->addWidget(new QLabel(tr("Найти:"), this));
-    field = new QLineEdit(this);
-    field->setAccessibleName(tr("Искомый текст"));
-    field->setClearButtonEnabled(true);
-    row->addWidget(field, 1);
+    m_field = new QLineEdit(this);
+    m_field->setAccessibleName(tr("Искомый текст"));
+    m_field->setClearButtonEnabled(true);
+    row->addWidget(m_field, 1);
     QToolButton *previous = addButton(tr("Назад"), tr("Предыдущее совпадение"));
     QToolButton *next = addButton(tr("Далее"), tr("Следующее совпадение"));
     row->addWidget(previous);
     row->addWidget(next);
-    matches = new QLabel(this);
-    matches->setAccessibleName(tr("Число совпадений"));
-    matches->setMinimumWidth(110);
-    row->addWidget(matches);
+    m_matches = new QLabel(this);
+    m_matches->setAccessibleName(tr("Число совпадений"));
+    m_matches->setMinimumWidth(110);
+    row->addWidget(m_matches);
     QToolButton *close = addButton(QStringLiteral("✕"), tr("Закрыть поиск"));
     row->addWidget(close);
 
-    connect(field, &QLineEdit::textChanged, this,
+    connect(m_field, &QLineEdit::textChanged, this,
             [this](const QString &text) { emit searchRequested(text, false); });
     connect(previous, &QToolButton::clicked, this,
-            [this] { emit searchRequested(field->text(), true); });
+            [this] { emit searchRequested(m_field->text(), true); });
     connect(next, &QToolButton::clicked, this,
-            [this] { emit searchRequested(field->text(), false); });
+            [this] { emit searchRequested(m_field->text(), false); });
     connect(close, &QToolButton::clicked, this, &FindBar::closeRequested);
 }
 
@@ -50,23 +50,23 @@ QToolButton *FindBar::addButton(const QString &text, const QString &name)
 
 QString FindBar::text() const
 {
-    return field->text();
+    return m_field->text();
 }
 
 void FindBar::focusField()
 {
-    field->setFocus(Qt::ShortcutFocusReason);
-    field->selectAll();
+    m_field->setFocus(Qt::ShortcutFocusReason);
+    m_field->selectAll();
 }
 
 void FindBar::showMatches(int active, int total)
 {
-    if (field->text().isEmpty())
-        matches->clear();
+    if (m_field->text().isEmpty())
+        m_matches->clear();
     else if (total == 0)
-        matches->setText(tr("Не найдено"));
+        m_matches->setText(tr("Не найдено"));
     else
-        matches->setText(tr("%1 из %2").arg(active).arg(total));
+        m_matches->setText(tr("%1 из %2").arg(active).arg(total));
 }
 
 void FindBar::keyPressEvent(QKeyEvent *event)
@@ -74,7 +74,7 @@ void FindBar::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit searchRequested(field->text(), event->modifiers() & Qt::ShiftModifier);
+        emit searchRequested(m_field->text(), event->modifiers() & Qt::ShiftModifier);
         return;
     case Qt::Key_Escape:
         emit closeRequested();

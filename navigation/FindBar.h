@@ -32,6 +32,6 @@ protected:
 private:
     QToolButton *addButton(const QString &text, const QString &name);
 
-    QLineEdit *field = nullptr;
-    QLabel *matches = nullptr;
+    QLineEdit *m_field = nullptr;
+    QLabel *m_matches = nullptr;
 };
