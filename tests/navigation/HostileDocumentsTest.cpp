@@ -477,14 +477,5 @@ void HostileDocumentsTest::fileFieldsChooseNothing()
     QCOMPARE(evaluate(QStringLiteral("document.getElementById('field').files.length")).toInt(), 0);
 }
 
-int main(int argc, char *argv[])
-{
-    const EmptyHome emptyHome;
-    home = &emptyHome;
-    WebTestEnvironment::beforeApplication();
-    QApplication application(argc, argv);
-    HostileDocumentsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+ZERAN_WEB_TEST_MAIN_IN_EMPTY_HOME(HostileDocumentsTest, home)
 #include "HostileDocumentsTest.moc"

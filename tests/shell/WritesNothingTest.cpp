@@ -60,14 +60,5 @@ void WritesNothingTest::openingEveryDocumentWritesNothing()
     QCOMPARE(home->entries(), QStringList());
 }
 
-int main(int argc, char *argv[])
-{
-    const EmptyHome emptyHome;
-    home = &emptyHome;
-    WebTestEnvironment::beforeApplication();
-    QApplication application(argc, argv);
-    WritesNothingTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+ZERAN_WEB_TEST_MAIN_IN_EMPTY_HOME(WritesNothingTest, home)
 #include "WritesNothingTest.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/EmptyHome.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -18,6 +20,21 @@ public:
         WebTestEnvironment::beforeApplication();                                                   \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
+
+// As ZERAN_WEB_TEST_MAIN, with the process's home and XDG folders in an empty folder that the
+// test finds through the pointer home (a const EmptyHome * of the test's own), to see what was
+// written there.
+#define ZERAN_WEB_TEST_MAIN_IN_EMPTY_HOME(TestObject, home)                                        \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        const EmptyHome emptyHome;                                                                 \
+        home = &emptyHome;                                                                         \
+        WebTestEnvironment::beforeApplication();                                                   \
+        QApplication app(argc, argv);                                                              \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
