@@ -106,9 +106,9 @@ void DocumentPane::present(const ShownDocument &document)
 
 void DocumentPane::showCoursePage(const QUrl &url)
 {
-    // One course page after another keeps the renderer it has, which makes the next page
-    // quick; a new page would start a new renderer.
-    if (m_page && m_page->document().isLocalFile()) {
+    // A course page after another, or after a message of the program's own, keeps the page
+    // and its view, which makes it quick; an archive's page is let go with its renderer.
+    if (m_page && (m_page->document().isLocalFile() || m_page->document().isEmpty())) {
         m_page->show(url);
         m_stuckWatch->watch(m_page);
         return;

@@ -20,7 +20,7 @@ class StuckPageWatch;
 
 // The document pane: shows one course document at a time, a page or a web archive, from the
 // course folder it is given, or a message when a document cannot be shown. A course page
-// follows the course page before in the same page, which is quick; a page that does not take
+// follows a course page or a message in the same page, which is quick; a page that does not take
 // the next document (a script of the one before never returns) is let go for a new one, as is a
 // page that eats memory. Archives and messages get a page of their own. Finding, zoom and
 // printing are the reader's comforts around it.
