@@ -16,8 +16,9 @@ build: configure
 run: build
 	@scripts/run.sh $(BUILD_DIR)
 
+# Every window test has a virtual display of its own, so the tests run side by side.
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j$$(nproc)
 
 # The long soak run (a few minutes): 10,000 random user actions in the real main window.
 soak: configure

@@ -6,6 +6,20 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <iconv.h>
+
+// GMime opens and closes a converter for every header with 8-bit text, and glibc unloads a
+// converter's module when its last one closes: converters held open here keep the modules loaded,
+// which saves a library load and unload per such header.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static const iconv_t held[] = {iconv_open("UTF-8", "CP1251"),
+                                   iconv_open("UTF-8", "ISO-2022-JP"),
+                                   iconv_open("UTF-8", "ISO-8859-1")};
+    Q_UNUSED(held);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes =

@@ -1,5 +1,6 @@
 #include "navigation/CourseTree.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 CourseTree::CourseTree(QWidget *parent) : QTreeWidget(parent)
@@ -25,7 +26,7 @@ int CourseTree::selectedRow() const
 
 void CourseTree::mousePressEvent(QMouseEvent *event)
 {
-    leftButtonDown = event->button() == Qt::LeftButton;
+    m_leftButtonDown = event->button() == Qt::LeftButton;
     if (!itemAt(event->position().toPoint())) {
         // Below the items a click keeps the selection; the view alone would clear it.
         setFocus(Qt::MouseFocusReason);
@@ -37,11 +38,20 @@ void CourseTree::mousePressEvent(QMouseEvent *event)
 void CourseTree::mouseReleaseEvent(QMouseEvent *event)
 {
     QTreeWidget::mouseReleaseEvent(event);
-    const bool clicked = leftButtonDown && event->button() == Qt::LeftButton &&
+    const bool clicked = m_leftButtonDown && event->button() == Qt::LeftButton &&
                          viewport()->rect().contains(event->position().toPoint());
-    leftButtonDown = false;
+    m_leftButtonDown = false;
     if (clicked)
-        emit click();
+        emit entryChosen(selectedRow());
+}
+
+void CourseTree::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit entryChosen(selectedRow());
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void CourseTree::hideSelectionWithoutFocus()

@@ -15,6 +15,7 @@ DocumentPage::DocumentPage(QWebEngineProfile *profile, const DocumentRequestFilt
 void DocumentPage::show(const QUrl &url)
 {
     m_document = url;
+    m_dialogsLeft = dialogsAllowed;
     load(url);
 }
 
@@ -61,22 +62,35 @@ void DocumentPage::reportNewWindow(QWebEngineNewWindowRequest &request)
         emit outwardLinkFollowed(request.requestedUrl(), request.isUserInitiated());
 }
 
+template <typename Dialog> bool DocumentPage::ask(Dialog dialog)
+{
+    if (!takeDialogTurn())
+        return false;
+    m_askingReader = true;
+    const bool answer = dialog();
+    m_askingReader = false;
+    return answer;
+}
+
 void DocumentPage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
 {
-    if (takeDialogTurn())
+    ask([&] {
         QWebEnginePage::javaScriptAlert(securityOrigin, msg);
+        return true;
+    });
 }
 
 bool DocumentPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
 {
-    return takeDialogTurn() && QWebEnginePage::javaScriptConfirm(securityOrigin, msg);
+    return ask([&] { return QWebEnginePage::javaScriptConfirm(securityOrigin, msg); });
 }
 
 bool DocumentPage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg,
                                     const QString &defaultValue, QString *result)
 {
-    return takeDialogTurn() &&
-           QWebEnginePage::javaScriptPrompt(securityOrigin, msg, defaultValue, result);
+    return ask([&] {
+        return QWebEnginePage::javaScriptPrompt(securityOrigin, msg, defaultValue, result);
+    });
 }
 
 QStringList DocumentPage::chooseFiles(FileSelectionMode, const QStringList &, const QStringList &)

@@ -4,11 +4,10 @@
 
 class DocumentRequestFilter;
 
-// The page of one document. Every document gets a page of its own, so that whatever a page's
-// scripts do ends with the page when the next document is chosen. A page stays with its
-// document: it follows links inside the course (a course page) or inside its archive (an
-// archive page) and nowhere else; links to the web or to mail go to the pane, which may offer
-// them to the desktop. It asks its reader a few questions at most and chooses no files.
+// The page that shows a document. It stays with its document: it follows links inside the
+// course (a course page) or inside its archive (an archive page) and nowhere else; links to the
+// web or to mail go to the pane, which may offer them to the desktop. It asks its reader a few
+// questions a document at most and chooses no files.
 class DocumentPage : public QWebEnginePage
 {
     Q_OBJECT
@@ -22,11 +21,15 @@ public:
 
     // Shows the document at url: a file of the course, or the root of the archive shown.
     void show(const QUrl &url);
+    // The document the program gave the page last; empty for a message.
+    const QUrl &document() const { return m_document; }
     // Shows a message of the program's own.
     void showHtml(const QString &html);
 
     // Takes one of the page's dialogs, if it has any left; a page's own print request is one.
     bool takeDialogTurn();
+    // Whether one of the page's dialogs is open, waiting for the reader.
+    bool isAskingReader() const { return m_askingReader; }
 
 signals:
     // A link or a script of the page leads to the web or to mail; clicked tells a link that
@@ -44,9 +47,11 @@ protected:
 
 private:
     bool staysWithDocument(const QUrl &url) const;
+    template <typename Dialog> bool ask(Dialog dialog);
     void reportNewWindow(QWebEngineNewWindowRequest &request);
 
     const DocumentRequestFilter *m_filter;
     QUrl m_document;
     int m_dialogsLeft = dialogsAllowed;
+    bool m_askingReader = false;
 };

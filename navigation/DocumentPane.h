@@ -1,27 +1,29 @@
 #pragma once
 
-#include "navigation/CourseFolder.h"
+#include "navigation/DocumentSource.h"
 #include "navigation/UserGesture.h"
 
-#include <QKeySequence>
-#include <QMenu>
 #include <QWebEnginePage>
-
 #include <QWebEngineView>
-#include <memory>
 
 class ArchiveSchemeHandler;
+class DocumentFinder;
 class DocumentPage;
+class DocumentPrinter;
 class DocumentRequestFilter;
-class FindBar;
+class DocumentZoom;
+class QMenu;
+class QWebEngineProfile;
 class RendererMemoryGuard;
 class RequestPacer;
-class QPrinter;
-class QWebEngineProfile;
+class StuckPageWatch;
 
 // The document pane: shows one course document at a time, a page or a web archive, from the
-// course folder it is given. Every document gets a page of its own: a page whose scripts never
-// end or eat memory is let go when the next document comes.
+// course folder it is given, or a message when a document cannot be shown. A course page
+// follows the course page before in the same page, which is quick; a page that does not take
+// the next document (a script of the one before never returns) is let go for a new one, as is a
+// page that eats memory. Archives and messages get a page of their own. Finding, zoom and
+// printing are the reader's comforts around it.
 class DocumentPane : public QWebEngineView
 {
     Q_OBJECT
@@ -38,31 +40,16 @@ public:
     // is shown.
     void openDocument(const QString &path);
 
-    // The reader's comforts: finding a word, zoom and printing. The keys are those of any
-    // document viewer and work wherever the focus is in the window.
-    int zoomPercent() const { return zoom; }
-    FindBar *findBar() const { return finder; }
-    QMenu *createContextMenu();
-
+    DocumentFinder *finder() const { return m_finder; }
+    DocumentZoom *zoom() const { return m_zoom; }
+    DocumentPrinter *printer() const { return m_printer; }
     RendererMemoryGuard *memoryGuard() const { return m_memoryGuard; }
-
-public slots:
-    void showFindBar();
-    void closeFindBar();
-    void findNext();
-    void findPrevious();
-    void zoomIn();
-    void zoomOut();
-    void resetZoom();
-    void printDocument();
-    // Prints what is shown. A printer that writes a PDF file gets one with the document's
-    // text, not a picture of the pages.
-    void printTo(QPrinter *target);
+    // Only what suits reading: copy, select all, find and print.
+    QMenu *createContextMenu();
 
 signals:
     // Told for every document asked for, at once, also for one the next request makes useless.
     void documentRequested(const QString &path);
-    void printed(bool success);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -71,36 +58,30 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void confineDocuments(QWebEngineProfile *profile);
+    void confineDocuments();
     DocumentPage *newPage();
+    void showDocument(const QString &path);
+    void present(const ShownDocument &document);
+    void showCoursePage(const QUrl &url);
+    void replaceStuckPage();
+    void showMessage(const QString &title, const QString &text);
+    ArchiveSchemeHandler *archiveHandler();
     void followOutwardLink(const QUrl &url, bool clicked);
     void printForPage();
     void stopGreedyDocument(qint64 residentKiB);
-    void startRenderer();
-    void createReaderComforts();
-    void addShortcut(const QKeySequence &keys, void (DocumentPane::*slot)());
-    void findAgain(bool backward);
-    void find(const QString &text, bool backward);
-    void setZoom(int percent);
-    void applyZoom();
-    void placeFindBar();
-    void finishPrinting(bool success);
     void reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
-    void showDocument(const QString &path);
-    void openArchive(const QString &path);
-    ArchiveSchemeHandler *archiveHandler();
-    void showMessage(const QString &title, const QString &text);
 
     QWebEngineProfile *m_profile;
     CourseFolder m_course;
-    DocumentPage *m_page = nullptr;
+    DocumentSource m_source;
     DocumentRequestFilter *m_filter = nullptr;
-    RendererMemoryGuard *m_memoryGuard = nullptr;
-    UserGesture m_gesture;
+    DocumentPage *m_page = nullptr;
     ArchiveSchemeHandler *m_archiveHandler = nullptr;
-    FindBar *finder = nullptr;
-    RequestPacer *pacer = nullptr;
-    int zoom = 100;
-    // The printer must outlive the engine's printing, which ends after print() returns.
-    std::unique_ptr<QPrinter> printer;
+    RequestPacer *m_pacer = nullptr;
+    RendererMemoryGuard *m_memoryGuard = nullptr;
+    StuckPageWatch *m_stuckWatch = nullptr;
+    UserGesture m_gesture;
+    DocumentFinder *m_finder = nullptr;
+    DocumentZoom *m_zoom = nullptr;
+    DocumentPrinter *m_printer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "navigation/RendererMemoryGuard.h"
 
 #include <QFile>
+#include <QWebEnginePage>
 
 RendererMemoryGuard::RendererMemoryGuard(QObject *parent) : QObject(parent)
 {
@@ -8,22 +9,20 @@ RendererMemoryGuard::RendererMemoryGuard(QObject *parent) : QObject(parent)
     connect(&m_timer, &QTimer::timeout, this, &RendererMemoryGuard::check);
 }
 
-void RendererMemoryGuard::watch(qint64 pid)
+void RendererMemoryGuard::watch(QWebEnginePage *page)
 {
-    m_pid = pid;
-    if (pid > 0 && residentKiB(pid) >= 0)
-        m_timer.start();
-    else
-        m_timer.stop();
+    m_page = page;
+    m_timer.start();
 }
 
 void RendererMemoryGuard::check()
 {
-    const qint64 resident = residentKiB(m_pid);
-    if (resident < 0) {
+    // The page's renderer may change with every load, so it is asked for each time.
+    if (!m_page) {
         m_timer.stop();
         return;
     }
+    const qint64 resident = residentKiB(m_page->renderProcessPid());
     if (resident > m_limitKiB) {
         m_timer.stop();
         emit exceeded(resident);
@@ -32,6 +31,8 @@ void RendererMemoryGuard::check()
 
 qint64 RendererMemoryGuard::residentKiB(qint64 pid)
 {
+    if (pid <= 0)
+        return -1;
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;

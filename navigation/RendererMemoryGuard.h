@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
-// Watches the memory of the process that shows the document and tells when it grows beyond a
-// limit, so that a page allocating without end is stopped before it takes the machine's
-// memory. The process is looked at a few times a second; where the system tells no process
-// memory, nothing is watched.
+class QWebEnginePage;
+
+// Watches the memory of the process that shows a page and tells when it grows beyond a limit,
+// so that a page allocating without end is stopped before it takes the machine's memory. The
+// process is looked at a few times a second; where the system tells no process memory,
+// nothing is seen.
 class RendererMemoryGuard : public QObject
 {
     Q_OBJECT
@@ -23,8 +26,8 @@ public:
     int interval() const { return m_timer.interval(); }
     void setInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
 
-    // Watches this process from now on, in place of the one before; 0 watches none.
-    void watch(qint64 pid);
+    // Watches the renderer of this page from now on, in place of the one before.
+    void watch(QWebEnginePage *page);
 
     // The resident memory of a process in KiB, or -1 when it cannot be told.
     static qint64 residentKiB(qint64 pid);
@@ -36,6 +39,6 @@ private:
     void check();
 
     QTimer m_timer;
-    qint64 m_pid = 0;
+    QPointer<QWebEnginePage> m_page;
     qint64 m_limitKiB = defaultLimitKiB;
 };

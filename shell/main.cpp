@@ -95,8 +95,8 @@ void TForm1::createPageControl()
     PageControl1->setAccessibleName(QStringLiteral("Разделы курса"));
     TreeView1->setAccessibleName(QStringLiteral("Уроки"));
     TreeView2->setAccessibleName(QStringLiteral("Лабораторные работы"));
-    connect(TreeView1, &CourseTree::click, this, &TForm1::TreeView1Click);
-    connect(TreeView2, &CourseTree::click, this, &TForm1::TreeView2Click);
+    connect(TreeView1, &CourseTree::entryChosen, this, &TForm1::TreeView1Click);
+    connect(TreeView2, &CourseTree::entryChosen, this, &TForm1::TreeView2Click);
 }
 
 CourseTree *TForm1::createTree(DockPanel *page, const QStringList &texts, int firstSelectedImage)
@@ -205,19 +205,18 @@ void TForm1::changeEvent(QEvent *event)
         borderGuard->start();
 }
 
-void TForm1::TreeView1Click()
+void TForm1::TreeView1Click(int row)
 {
-    openFromTree(TreeView1, &CourseLibrary::lesson);
+    openFromTree(row, &CourseLibrary::lesson);
 }
 
-void TForm1::TreeView2Click()
+void TForm1::TreeView2Click(int row)
 {
-    openFromTree(TreeView2, &CourseLibrary::laboratoryWork);
+    openFromTree(row, &CourseLibrary::laboratoryWork);
 }
 
-void TForm1::openFromTree(const CourseTree *tree, QString (*document)(int))
+void TForm1::openFromTree(int row, QString (*document)(int))
 {
-    const int row = tree->selectedRow();
     if (row >= 0)
         Wb->openDocument(DocumentPath::of(document(row)));
 }

@@ -36,8 +36,8 @@ public:
     // The About window, shown by "О программе"; it lives as long as this window.
     void setAboutWindow(QWidget *form2);
 
-    // The one profile of the document pane; off the record, so nothing reaches the disk. It is
-    // declared first so that it outlives the pane's page.
+    // The one profile of the document pane; off the record, so nothing reaches the disk. The
+    // destructor lets the pane and its pages go before the profile they were made on.
     std::unique_ptr<QWebEngineProfile> profile;
     std::unique_ptr<ImageList> JvImageList1;
 
@@ -70,8 +70,8 @@ private:
     QTimer *borderGuard = nullptr;
 
 public slots:
-    void TreeView1Click();
-    void TreeView2Click();
+    void TreeView1Click(int row);
+    void TreeView2Click(int row);
     void N1Click();
     void N2Click();
     void N3Click();
@@ -97,5 +97,5 @@ private:
     bool inNormalState() const;
     // The width of the window's border, left and right together.
     int frameWidth() const;
-    void openFromTree(const CourseTree *tree, QString (*document)(int));
+    void openFromTree(int row, QString (*document)(int));
 };

@@ -89,6 +89,36 @@ bool isDocument(GMimeObject *object)
     return type == "text/html" || type == "application/xhtml+xml";
 }
 
+// What the engine shows as a page of its own: a document, a picture or plain text.
+bool isShowable(GMimeObject *object)
+{
+    const QByteArray type = mimeTypeOf(object);
+    return isDocument(object) || type.startsWith("image/") || type == "text/plain";
+}
+
+GMimeObject *rootOf(GMimeObject *object, int depth);
+
+// Whether the multipart holds one part and nothing else: no page that a broken first boundary
+// left in the text before the parts, where part headers then stand.
+bool savedAlone(GMimeMultipart *multipart)
+{
+    if (g_mime_multipart_get_count(multipart) != 1)
+        return false;
+    const QByteArray before = QByteArray(g_mime_multipart_get_prologue(multipart)).toLower();
+    return !before.startsWith("content-type:") && !before.contains("\ncontent-type:");
+}
+
+// The first part of the multipart that passes the test, looking into nested multiparts.
+GMimeObject *firstRootWhere(GMimeMultipart *multipart, int depth, bool (*passes)(GMimeObject *))
+{
+    for (int index = 0; index < g_mime_multipart_get_count(multipart); ++index) {
+        GMimeObject *root = rootOf(g_mime_multipart_get_part(multipart, index), depth + 1);
+        if (root && passes(root))
+            return root;
+    }
+    return nullptr;
+}
+
 QString contentIdOf(const QByteArray &reference)
 {
     QByteArray id = reference.trimmed();
@@ -135,13 +165,11 @@ GMimeObject *rootOf(GMimeObject *object, int depth)
         if (mimeTypeOf(part) == type)
             return rootOf(part, depth + 1);
     }
-    // The declared root type is missing; a document saved under another type still serves.
-    for (int index = 0; index < count; ++index) {
-        GMimeObject *root = rootOf(g_mime_multipart_get_part(multipart, index), depth + 1);
-        if (root && isDocument(root))
-            return root;
-    }
-    return nullptr;
+    // The declared root type is missing: a document saved under another type still serves, and
+    // without one the picture or text that a picture or text saved as a web archive holds.
+    if (GMimeObject *document = firstRootWhere(multipart, depth, &isDocument))
+        return document;
+    return savedAlone(multipart) ? firstRootWhere(multipart, depth, &isShowable) : nullptr;
 }
 
 ArchivePart::TransferEncoding transferEncodingOf(GMimeContentEncoding encoding)
@@ -255,6 +283,19 @@ void collectParts(GMimeObject *object, const QString &base, int depth, Collected
     }
 }
 
+// Lines that begin with "--", each of which may open a part. Encoded bodies have a line end every
+// 76 characters but hardly a dash, so the search goes from dash to dash.
+qsizetype partLineCount(QByteArrayView bytes)
+{
+    qsizetype count = 0;
+    for (qsizetype at = bytes.indexOf('-', 1); at > 0 && at + 1 < bytes.size();
+         at = bytes.indexOf('-', at + 2)) {
+        if (bytes.at(at + 1) == '-' && bytes.at(at - 1) == '\n')
+            ++count;
+    }
+    return count;
+}
+
 ArchiveReadResult failure(ArchiveProblem problem)
 {
     return ArchiveReadResult{nullptr, problem};
@@ -271,7 +312,7 @@ ArchiveReadResult readBytes(GByteArrayPtr bytes)
     const Source source{storage.get(),
                         QByteArray::fromRawData(reinterpret_cast<const char *>(storage->data),
                                                 qsizetype(storage->len))};
-    if (QByteArrayView(source.view).count("\n--") > ArchiveReader::maximumPartLines)
+    if (partLineCount(source.view) > ArchiveReader::maximumPartLines)
         return failure(ArchiveProblem::TooManyParts);
     GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_byte_array(storage.get()));
     g_mime_stream_mem_set_owner(GMIME_STREAM_MEM(stream.get()), FALSE);
@@ -279,7 +320,12 @@ ArchiveReadResult readBytes(GByteArrayPtr bytes)
     ParseWarnings warnings;
     std::unique_ptr<GMimeParserOptions, decltype(&g_mime_parser_options_free)> options(
         g_mime_parser_options_new(), &g_mime_parser_options_free);
+#if GMIME_CHECK_VERSION(3, 2, 14)
+    // From 3.2.14 on the callback takes a destroy notifier; the warnings live on this stack.
+    g_mime_parser_options_set_warning_callback(options.get(), &noteWarning, &warnings, nullptr);
+#else
     g_mime_parser_options_set_warning_callback(options.get(), &noteWarning, &warnings);
+#endif
     GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     GObjectPtr<GMimeObject> top(g_mime_parser_construct_part(parser.get(), options.get()));
 

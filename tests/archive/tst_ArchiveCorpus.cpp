@@ -1,10 +1,11 @@
 // Every archive written by a real tool shows with its text, pictures and style sheets; the ones
 // broken on purpose show a message that names the file.
-#include "archive/PageProbe.h"
+#include "archive/SharedCorpus.h"
 #include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/archive/ArchiveProblemText.h"
 #include "navigation/archive/ArchiveReader.h"
+#include "support/PageProbe.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -48,8 +49,7 @@ private:
 
 void ArchiveCorpusTest::initTestCase()
 {
-    if (!QFileInfo::exists(corpusFolder))
-        QSKIP("no shared corpus on this machine");
+    ZERAN_REQUIRE_SHARED_CORPUS();
     m_profile = new QWebEngineProfile(this);
     // These tests read archives wherever they lie; where documents may reach is tested elsewhere.
     m_pane = new DocumentPane(m_profile, QStringLiteral("/"));
@@ -110,6 +110,16 @@ void ArchiveCorpusTest::showsArchive()
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 60000);
     QVERIFY(loaded.last().at(0).toBool());
     QVERIFY(isArchiveUrl(m_pane->url()));
+
+    // A picture marked loading="lazy" comes when the reader scrolls to it (Qt 6.8's engine holds
+    // back those far below the view, 6.4's did not), so each is scrolled to before the survey.
+    const QString lazyPictures = QStringLiteral("document.querySelectorAll('img[loading=lazy]')");
+    const int lazyCount = PageProbe::evaluate(m_pane->page(), lazyPictures + ".length").toInt();
+    for (int i = 0; i < lazyCount; ++i) {
+        const QString picture = lazyPictures + QStringLiteral("[%1]").arg(i);
+        PageProbe::evaluate(m_pane->page(), picture + ".scrollIntoView()");
+        QTRY_VERIFY(PageProbe::evaluate(m_pane->page(), picture + ".complete").toBool());
+    }
 
     const QJsonObject page = PageProbe::survey(m_pane->page());
     if (!title.isEmpty())

@@ -2,18 +2,20 @@
 // authors saw them: text decoded, pictures complete at their natural size, style sheets applied,
 // scripts run; hostile files give a message; no URL reaches beyond the archive.
 #include "archive/HostileArchives.h"
-#include "archive/PageProbe.h"
 #include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/archive/ArchiveProblemText.h"
 #include "navigation/archive/ArchiveReader.h"
+#include "support/PageProbe.h"
+#include "support/PaneFixture.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWebEngineProfile>
+
+#include <memory>
 
 namespace {
 
@@ -93,150 +95,138 @@ private slots:
     void cleanupTestCase();
     void showsWhatWasSaved_data();
     void showsWhatWasSaved();
+    void showsRootsTheEngineShows_data();
+    void showsRootsTheEngineShows();
     void runsSampleQuiz();
     void explainsHostileFile_data();
     void explainsHostileFile();
     void explainsArchiveTooLarge();
     void neverReadsNamedFiles();
     void servesOnlyTheArchiveShown();
+    void servesOnlyRequestsToRead();
     void releasesArchiveShownBefore();
 
 private:
-    bool open(const QString &path);
+    bool open(const QString &path) const { return m_fixture->open(path); }
+    QWebEnginePage *page() const { return m_fixture->page(); }
 
-    QWebEngineProfile *m_profile = nullptr;
-    DocumentPane *m_pane = nullptr;
+    std::unique_ptr<PaneFixture> m_fixture;
 };
 
 void ArchiveFidelityTest::initTestCase()
 {
-    m_profile = new QWebEngineProfile(this);
     // These tests read archives wherever they lie; where documents may reach is tested elsewhere.
-    m_pane = new DocumentPane(m_profile, QStringLiteral("/"));
-    m_pane->resize(1000, 700);
-    m_pane->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pane));
+    m_fixture = std::make_unique<PaneFixture>(QStringLiteral("/"));
 }
 
 void ArchiveFidelityTest::cleanupTestCase()
 {
-    delete m_pane;
+    m_fixture.reset();
 }
 
-bool ArchiveFidelityTest::open(const QString &path)
-{
-    QSignalSpy loaded(m_pane, &QWebEngineView::loadFinished);
-    m_pane->openDocument(path);
-    return Wait::until([&loaded] { return !loaded.isEmpty(); }, 30000) &&
-           loaded.last().at(0).toBool();
-}
-
+// Each archive is opened once; a row names what its author saw: an element's text, colour or
+// picture size ("WxH"), or with no element the page's title.
 void ArchiveFidelityTest::showsWhatWasSaved_data()
 {
     QTest::addColumn<QString>("archive");
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QString>("expected");
-    const QString ie = archives + QStringLiteral("ie8-windows-1251.mht");
-    QTest::newRow("IE: windows-1251 title") << ie << ""
-                                            << ""
-                                            << "Билеты к экзамену";
-    QTest::newRow("IE: windows-1251 QP text")
-        << ie << "ie-text"
-        << "text"
-        << "Билет № 1. Зеранистика: предмет и метод — «основы»";
-    QTest::newRow("IE: style sheet by backslash file path") << ie << "ie-text"
-                                                            << "color"
-                                                            << "rgb(0, 0, 128)";
-    QTest::newRow("IE: picture by relative path") << ie << "ie-relative"
-                                                  << "image"
-                                                  << "37x23";
-    QTest::newRow("IE: picture by absolute file URL, other case and encoding")
-        << ie << "ie-absolute"
-        << "image"
-        << "37x23";
-    QTest::newRow("IE: external script as octet-stream") << ie << "ie-script"
-                                                         << "text"
-                                                         << "Скрипт выполнен";
-    QTest::newRow("IE: inline script") << ie << "ie-inline"
-                                       << "text"
-                                       << "Встроенный скрипт: 5";
-    const QString word = archives + QStringLiteral("word2003-koi8-r.mht");
-    QTest::newRow("Word: koi8-r 8bit text") << word << "word-text"
-                                            << "text"
-                                            << "Тест по зеранистике. Вопрос 1: Что изучает ЗЕРАН?";
-    QTest::newRow("Word: inline style") << word << "word-text"
-                                        << "color"
-                                        << "rgb(0, 128, 128)";
-    QTest::newRow("Word: file_files picture") << word << "word-image"
-                                              << "image"
-                                              << "64x48";
-    const QString chrome = archives + QStringLiteral("chrome-utf-8.mhtml");
-    QTest::newRow("Chrome: UTF-8 QP text") << chrome << "chrome-text"
-                                           << "text"
-                                           << "Глава 2. Ёмкость ЗЕРАН: ∑ ≠ ∞, “кавычки” и ёлочки";
-    QTest::newRow("Chrome: style sheet by cid:") << chrome << "chrome-text"
-                                                 << "color"
-                                                 << "rgb(128, 0, 0)";
-    QTest::newRow("Chrome: picture by http: location") << chrome << "chrome-image"
-                                                       << "image"
-                                                       << "120x40";
-    QTest::newRow("Chrome: frame by cid:") << chrome << "chrome-frame-text"
-                                           << "text"
-                                           << "Текст во фрейме";
-    QTest::newRow("Chrome: picture relative to the frame's location")
-        << chrome << "chrome-frame-image"
-        << "image"
-        << "120x40";
-    const QString firefox = archives + QStringLiteral("firefox-unmht-frameset.mht");
-    QTest::newRow("Firefox: windows-1251 base64 frame") << firefox << "ff-left"
-                                                        << "text"
-                                                        << "Левый фрейм: лабораторная работа";
-    QTest::newRow("Firefox: koi8-r QP frame") << firefox << "ff-right"
-                                              << "text"
-                                              << "Правый фрейм: кодировка КОИ-8";
-    QTest::newRow("Firefox: picture relative to the archive's location") << firefox << "ff-image"
-                                                                         << "image"
-                                                                         << "16x16";
-    const QString tickets = QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet/bil.mht");
-    QTest::newRow("course: tickets") << tickets << "title"
-                                     << "text"
-                                     << "Экзаменационные билеты по курсу «Зеранистика»";
-    QTest::newRow("course: tickets style") << tickets << "title"
-                                           << "color"
-                                           << "rgb(0, 0, 128)";
-    QTest::newRow("course: tickets picture") << tickets << "picture"
-                                             << "image"
-                                             << "240x140";
-    const QString tests = QStringLiteral(ZERAN_SOURCE_DIR "/course/Test/test.mht");
-    QTest::newRow("course: tests") << tests << "title"
-                                   << "text"
-                                   << "Тесты по курсу «Зеранистика»";
-    QTest::newRow("course: tests picture") << tests << "picture"
-                                           << "image"
-                                           << "240x140";
+    QTest::addColumn<QList<QStringList>>("seen");
+    QTest::newRow("Internet Explorer")
+        << archives + QStringLiteral("ie8-windows-1251.mht")
+        << QList<QStringList>{
+               {"", "", "Билеты к экзамену"},
+               {"ie-text", "text", "Билет № 1. Зеранистика: предмет и метод — «основы»"},
+               // a style sheet named by a file path with backslashes
+               {"ie-text", "color", "rgb(0, 0, 128)"},
+               {"ie-relative", "image", "37x23"},
+               // a picture by an absolute file URL, in another letter case and encoding
+               {"ie-absolute", "image", "37x23"},
+               // an external script saved as application/octet-stream
+               {"ie-script", "text", "Скрипт выполнен"},
+               {"ie-inline", "text", "Встроенный скрипт: 5"}};
+    QTest::newRow("Word") << archives + QStringLiteral("word2003-koi8-r.mht")
+                          << QList<QStringList>{
+                                 // koi8-r text in 8bit
+                                 {"word-text", "text",
+                                  "Тест по зеранистике. Вопрос 1: Что изучает ЗЕРАН?"},
+                                 {"word-text", "color", "rgb(0, 128, 128)"},
+                                 // a picture in the file_files folder
+                                 {"word-image", "image", "64x48"}};
+    QTest::newRow("Chrome")
+        << archives + QStringLiteral("chrome-utf-8.mhtml")
+        << QList<QStringList>{
+               // UTF-8 in quoted-printable
+               {"chrome-text", "text", "Глава 2. Ёмкость ЗЕРАН: ∑ ≠ ∞, “кавычки” и ёлочки"},
+               // a style sheet by cid:
+               {"chrome-text", "color", "rgb(128, 0, 0)"},
+               // a picture by its http: location
+               {"chrome-image", "image", "120x40"},
+               // a frame by cid:, and a picture relative to the frame's location
+               {"chrome-frame-text", "text", "Текст во фрейме"},
+               {"chrome-frame-image", "image", "120x40"}};
+    QTest::newRow("Firefox") << archives + QStringLiteral("firefox-unmht-frameset.mht")
+                             << QList<QStringList>{
+                                    // a windows-1251 frame in base64, a koi8-r frame in QP
+                                    {"ff-left", "text", "Левый фрейм: лабораторная работа"},
+                                    {"ff-right", "text", "Правый фрейм: кодировка КОИ-8"},
+                                    // a picture relative to the archive's location
+                                    {"ff-image", "image", "16x16"}};
+    QTest::newRow("course: tickets")
+        << QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet/bil.mht")
+        << QList<QStringList>{{"title", "text", "Экзаменационные билеты по курсу «Зеранистика»"},
+                              {"title", "color", "rgb(0, 0, 128)"},
+                              {"picture", "image", "240x140"}};
+    QTest::newRow("course: tests")
+        << QStringLiteral(ZERAN_SOURCE_DIR "/course/Test/test.mht")
+        << QList<QStringList>{{"title", "text", "Тесты по курсу «Зеранистика»"},
+                              {"picture", "image", "240x140"}};
 }
 
 void ArchiveFidelityTest::showsWhatWasSaved()
 {
     QFETCH(QString, archive);
-    QFETCH(QString, id);
-    QFETCH(QString, property);
+    QFETCH(QList<QStringList>, seen);
+    QVERIFY(open(archive));
+    QCOMPARE(m_fixture->pane()->url().scheme().toLatin1(), ArchiveSchemeHandler::schemeName());
+    // Scripts run on load; pictures in frames may still be decoding when the frame is done.
+    for (const QStringList &element : seen)
+        QTRY_COMPARE_WITH_TIMEOUT(readElement(page(), element[0], element[1]), element[2], 10000);
+}
+
+void ArchiveFidelityTest::showsRootsTheEngineShows_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+    const QString roots = archives + QStringLiteral("roots/");
+    QTest::newRow("picture") << roots + "picture-root.mht"
+                             << "document.images.length ? document.images[0].naturalWidth + 'x' "
+                                "+ document.images[0].naturalHeight : ''"
+                             << "30x20";
+    QTest::newRow("plain text") << roots + "text-root.mht"
+                                << "document.body.innerText.trim()"
+                                << "Заметки к уроку";
+    QTest::newRow("XHTML") << roots + "xhtml-root.mht"
+                           << "document.getElementById('x').textContent"
+                           << "XHTML";
+}
+
+void ArchiveFidelityTest::showsRootsTheEngineShows()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, script);
     QFETCH(QString, expected);
     QVERIFY(open(archive));
-    QCOMPARE(m_pane->url().scheme().toLatin1(), ArchiveSchemeHandler::schemeName());
-    // Scripts run on load; pictures in frames may still be decoding when the frame is done.
-    QTRY_COMPARE_WITH_TIMEOUT(readElement(m_pane->page(), id, property), expected, 10000);
+    QTRY_COMPARE(PageProbe::evaluate(page(), script).toString(), expected);
 }
 
 void ArchiveFidelityTest::runsSampleQuiz()
 {
     QVERIFY(open(QStringLiteral(ZERAN_SOURCE_DIR "/course/Test/test.mht")));
-    PageProbe::evaluate(m_pane->page(), QStringLiteral(R"(
+    PageProbe::evaluate(page(), QStringLiteral(R"(
         for (const [question, answer] of [[0, 0], [1, 1], [2, 2]])
             document.querySelector('input[name=q' + question + '][value="' + answer + '"]').checked = true;
         document.getElementById('quiz').requestSubmit();)"));
-    QTRY_COMPARE(readElement(m_pane->page(), QStringLiteral("result"), QStringLiteral("text")),
+    QTRY_COMPARE(readElement(page(), QStringLiteral("result"), QStringLiteral("text")),
                  QStringLiteral("Верных ответов: 3 из 3"));
 }
 
@@ -250,8 +240,8 @@ void ArchiveFidelityTest::explainsHostileFile()
     QFETCH(QString, file);
     QFETCH(int, problem);
     QVERIFY(open(file));
-    QCOMPARE(readElement(m_pane->page(), QString(), QString()), ArchiveProblemText::title());
-    const QString text = PageProbe::survey(m_pane->page()).value("text").toString().trimmed();
+    QCOMPARE(readElement(page(), QString(), QString()), ArchiveProblemText::title());
+    const QString text = PageProbe::survey(page()).value("text").toString().trimmed();
     QCOMPARE(text, ArchiveProblemText::title() + QStringLiteral("\n\n") +
                        ArchiveProblemText::explain(ArchiveProblem(problem), file));
 }
@@ -266,7 +256,7 @@ void ArchiveFidelityTest::explainsArchiveTooLarge()
     QVERIFY(file.resize(200LL * 1024 * 1024));
     file.close();
     QVERIFY(open(file.fileName()));
-    const QString text = PageProbe::survey(m_pane->page()).value("text").toString();
+    const QString text = PageProbe::survey(page()).value("text").toString();
     QVERIFY2(text.contains(ArchiveProblemText::explain(ArchiveProblem::TooLarge, file.fileName())),
              qPrintable(text));
 }
@@ -275,29 +265,45 @@ void ArchiveFidelityTest::neverReadsNamedFiles()
 {
     QVERIFY(QFileInfo::exists(QStringLiteral("/usr/share/pixmaps/debian-logo.png")));
     QVERIFY(open(archives + QStringLiteral("safety.mht")));
-    QTRY_COMPARE(readElement(m_pane->page(), QStringLiteral("safe-text"), QStringLiteral("text")),
+    QTRY_COMPARE(readElement(page(), QStringLiteral("safe-text"), QStringLiteral("text")),
                  QStringLiteral("Only the archive"));
     for (const char *id : {"safe-relative", "safe-absolute"})
-        QTRY_COMPARE(readElement(m_pane->page(), QLatin1String(id), QStringLiteral("image")),
+        QTRY_COMPARE(readElement(page(), QLatin1String(id), QStringLiteral("image")),
                      QStringLiteral("0x0"));
     const QString reached =
-        settle(m_pane->page(), QStringLiteral("Promise.all([zeranLoads(location.origin + "
-                                              "'/file/localhost/etc/hostname'), "
-                                              "zeranLoads('file:///etc/hostname')])"));
+        settle(page(), QStringLiteral("Promise.all([zeranLoads(location.origin + "
+                                      "'/file/localhost/etc/hostname'), "
+                                      "zeranLoads('file:///etc/hostname')])"));
     QCOMPARE(reached, QStringLiteral("refused,refused"));
 }
 
 void ArchiveFidelityTest::servesOnlyTheArchiveShown()
 {
     QVERIFY(open(archives + QStringLiteral("chrome-utf-8.mhtml")));
-    const QUrl before = m_pane->url();
+    const QUrl before = m_fixture->pane()->url();
     QVERIFY(open(archives + QStringLiteral("word2003-koi8-r.mht")));
-    QVERIFY(m_pane->url().host() != before.host());
+    QVERIFY(m_fixture->pane()->url().host() != before.host());
     const QString earlier =
         QStringLiteral("zeranLoads('%1')").arg(before.toString(QUrl::FullyEncoded));
-    QCOMPARE(settle(m_pane->page(), earlier), QStringLiteral("refused"));
+    QCOMPARE(settle(page(), earlier), QStringLiteral("refused"));
     const QString own = QStringLiteral("zeranLoads(new URL('test_files/filelist.xml', location))");
-    QCOMPARE(settle(m_pane->page(), own), QStringLiteral("served"));
+    QCOMPARE(settle(page(), own), QStringLiteral("served"));
+}
+
+// A form that posts to the archive's own page gets nothing: an archive only answers reading.
+void ArchiveFidelityTest::servesOnlyRequestsToRead()
+{
+    QVERIFY(open(archives + QStringLiteral("chrome-utf-8.mhtml")));
+    QSignalSpy loaded(m_fixture->pane(), &QWebEngineView::loadFinished);
+    PageProbe::evaluate(page(), QStringLiteral(R"(
+        const form = document.createElement('form');
+        form.method = 'post';
+        form.action = location.href;
+        document.body.appendChild(form);
+        form.submit();)"));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+    QCOMPARE(loaded.last().at(0).toBool(), false);
+    QVERIFY(!PageProbe::text(page()).contains(QStringLiteral("Ёмкость ЗЕРАН")));
 }
 
 void ArchiveFidelityTest::releasesArchiveShownBefore()

@@ -1,6 +1,7 @@
 // The reader on its own: transfer decodings, the root part, part locations, references pointed at
 // the archive, and a clear problem for every file that is no usable archive.
 #include "archive/HostileArchives.h"
+#include "archive/SharedCorpus.h"
 #include "navigation/archive/ArchiveLocation.h"
 #include "navigation/archive/ArchiveReader.h"
 #include "navigation/archive/ArchiveReferenceRewriter.h"
@@ -54,7 +55,10 @@ private slots:
     void namesProblem_data();
     void namesProblem();
     void refusesTooLargeFileUnread();
-    void readsEveryCorpusArchive();
+    void countsPartLines_data();
+    void countsPartLines();
+    void readsEveryArchive_data();
+    void readsEveryArchive();
 };
 
 void ArchiveReaderTest::undoesTransferEncoding_data()
@@ -253,29 +257,63 @@ void ArchiveReaderTest::refusesTooLargeFileUnread()
     QCOMPARE(int(ArchiveReader::readFile(file.fileName()).problem), int(ArchiveProblem::TooLarge));
 }
 
-void ArchiveReaderTest::readsEveryCorpusArchive()
+void ArchiveReaderTest::countsPartLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<qsizetype>("copies");
+    QTest::addColumn<bool>("refused");
+    const qsizetype most = ArchiveReader::maximumPartLines;
+    QTest::newRow("as many as allowed") << QByteArray("--x\n") << most << false;
+    QTest::newRow("one more") << QByteArray("--x\n") << most + 1 << true;
+    QTest::newRow("CRLF lines") << QByteArray("--x\r\n") << most + 1 << true;
+    QTest::newRow("long dash lines count once") << QByteArray("-----\n") << most << false;
+    QTest::newRow("a dash before the line end") << QByteArray("-\n--\n") << most + 1 << true;
+    QTest::newRow("dashes inside lines") << QByteArray("a--b-c -- d-\n") << 4 * most << false;
+}
+
+void ArchiveReaderTest::countsPartLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(qsizetype, copies);
+    QFETCH(bool, refused);
+    const ArchiveReadResult result =
+        ArchiveReader::read("Content-Type: text/html\n\n" + line.repeated(copies));
+    QCOMPARE(result.problem == ArchiveProblem::TooManyParts, refused);
+    QCOMPARE(bool(result.archive), !refused);
+}
+
+void ArchiveReaderTest::readsEveryArchive_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("test data") << archives;
+    QTest::newRow("sample tickets") << QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet");
+    QTest::newRow("sample tests") << QStringLiteral(ZERAN_SOURCE_DIR "/course/Test");
+    QTest::newRow("shared corpus") << QStringLiteral(ZERAN_MHTML_CORPUS);
+}
+
+void ArchiveReaderTest::readsEveryArchive()
 {
     // Also what the sanitizers run over: every part of every archive of the corpora, decoded and
     // rewritten as it is served.
-    for (const QString &folder :
-         {archives, QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet"),
-          QStringLiteral(ZERAN_SOURCE_DIR "/course/Test"), QStringLiteral(ZERAN_MHTML_CORPUS)}) {
-        const QDir dir(folder);
-        for (const QString &name : dir.entryList({"*.mht", "*.mhtml"}, QDir::Files)) {
-            const ArchiveReadResult result = ArchiveReader::readFile(dir.filePath(name));
-            if (result.archive) {
-                for (const ArchivePart &part : result.archive->parts()) {
-                    const QByteArray body = part.body();
-                    if (ArchiveReferenceRewriter::appliesTo(part.mimeType))
-                        ArchiveReferenceRewriter::rewrite(body, *result.archive,
-                                                          "zeran-archive://a1");
-                }
-            } else {
-                QVERIFY2(name.contains(QLatin1String("malformed")) ||
-                             name.contains(QLatin1String("invalid")) ||
-                             name.startsWith(QLatin1String("ie8_")),
-                         qPrintable(name));
+    QFETCH(QString, folder);
+    if (folder == QStringLiteral(ZERAN_MHTML_CORPUS))
+        ZERAN_REQUIRE_SHARED_CORPUS();
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({"*.mht", "*.mhtml"}, QDir::Files);
+    QVERIFY2(!names.isEmpty(), qPrintable(folder));
+    for (const QString &name : names) {
+        const ArchiveReadResult result = ArchiveReader::readFile(dir.filePath(name));
+        if (result.archive) {
+            for (const ArchivePart &part : result.archive->parts()) {
+                const QByteArray body = part.body();
+                if (ArchiveReferenceRewriter::appliesTo(part.mimeType))
+                    ArchiveReferenceRewriter::rewrite(body, *result.archive, "zeran-archive://a1");
             }
+        } else {
+            QVERIFY2(name.contains(QLatin1String("malformed")) ||
+                         name.contains(QLatin1String("invalid")) ||
+                         name.startsWith(QLatin1String("ie8_")),
+                     qPrintable(name));
         }
     }
 }

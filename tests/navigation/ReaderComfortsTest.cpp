@@ -1,10 +1,14 @@
 #include "navigation/CourseTree.h"
+#include "navigation/DocumentFinder.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/DocumentPath.h"
+#include "navigation/DocumentPrinter.h"
+#include "navigation/DocumentZoom.h"
 #include "navigation/FindBar.h"
 #include "navigation/ZoomSteps.h"
 #include "shell/main.h"
-#include "support/Wait.h"
+#include "support/PageProbe.h"
+#include "support/PaneFixture.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QAccessible>
@@ -17,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWebEngineFindTextResult>
+#include <QWheelEvent>
 
 class ReaderComfortsTest : public QObject
 {
@@ -26,13 +31,11 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
-    void zoomSteps_data();
-    void zoomSteps();
-
     void findCountsMatches_data();
     void findCountsMatches();
     void findKeysMoveAndEscapeReturnsFocus();
     void zoomKeysHoldAcrossDocuments();
+    void ctrlWheelZoomsByWholeNotches();
     void printsToPdf_data();
     void printsToPdf();
     void contextMenuOffersOnlyReading();
@@ -61,32 +64,9 @@ void ReaderComfortsTest::cleanupTestCase()
     delete window;
 }
 
-void ReaderComfortsTest::zoomSteps_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("larger");
-    QTest::addColumn<int>("smaller");
-    QTest::newRow("normal") << 100 << 110 << 90;
-    QTest::newRow("smallest stays") << 25 << 33 << 25;
-    QTest::newRow("largest stays") << 500 << 500 << 400;
-    QTest::newRow("between steps") << 105 << 110 << 100;
-}
-
-void ReaderComfortsTest::zoomSteps()
-{
-    QFETCH(int, from);
-    QFETCH(int, larger);
-    QFETCH(int, smaller);
-    QCOMPARE(ZoomSteps::larger(from), larger);
-    QCOMPARE(ZoomSteps::smaller(from), smaller);
-}
-
 void ReaderComfortsTest::open(const QString &relative)
 {
-    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
-    window->Wb->openDocument(DocumentPath::of(relative));
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
-    QVERIFY(loaded.last().first().toBool());
+    QVERIFY(PaneFixture::open(window->Wb, DocumentPath::of(relative)));
 }
 
 void ReaderComfortsTest::type(const QString &text)
@@ -101,12 +81,7 @@ int ReaderComfortsTest::occurrencesInPage(const QString &word)
     const QString script =
         QStringLiteral("document.body.innerText.toLowerCase().split('%1').length - 1")
             .arg(word.toLower());
-    int count = -1;
-    window->Wb->page()->runJavaScript(script,
-                                      [&](const QVariant &result) { count = result.toInt(); });
-    if (!Wait::until([&] { return count >= 0; }, 10000))
-        return -1;
-    return count;
+    return PageProbe::evaluate(window->Wb->page(), script).toInt();
 }
 
 void ReaderComfortsTest::findCountsMatches_data()
@@ -133,19 +108,19 @@ void ReaderComfortsTest::findCountsMatches()
     QFETCH(QString, shown);
     open(document);
     QCOMPARE(occurrencesInPage(word), matches);
-    window->Wb->showFindBar();
+    window->Wb->finder()->show();
     type(word);
-    const QList<QLabel *> labels = window->Wb->findBar()->findChildren<QLabel *>();
+    const QList<QLabel *> labels = window->Wb->finder()->bar()->findChildren<QLabel *>();
     QTRY_VERIFY(std::any_of(labels.begin(), labels.end(),
                             [&](const QLabel *label) { return label->text() == shown; }));
-    window->Wb->closeFindBar();
+    window->Wb->finder()->close();
 }
 
 void ReaderComfortsTest::findKeysMoveAndEscapeReturnsFocus()
 {
     open("lek\\3.htm");
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(window->Wb->findBar()->isVisible());
+    QVERIFY(window->Wb->finder()->bar()->isVisible());
     QSignalSpy found(window->Wb->page(), &QWebEnginePage::findTextFinished);
     type("зеран");
     QTRY_VERIFY(!found.isEmpty());
@@ -168,7 +143,7 @@ void ReaderComfortsTest::findKeysMoveAndEscapeReturnsFocus()
     QTRY_COMPARE(activeMatch(), 2);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!window->Wb->findBar()->isVisible());
+    QVERIFY(!window->Wb->finder()->bar()->isVisible());
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus == window->Wb || focus == window->Wb->focusProxy());
 }
@@ -178,7 +153,7 @@ void ReaderComfortsTest::zoomKeysHoldAcrossDocuments()
     open("lek\\1.htm");
     QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(window->Wb->zoomPercent(), 125);
+    QCOMPARE(window->Wb->zoom()->percent(), 125);
     QTRY_COMPARE(window->Wb->zoomFactor(), 1.25);
 
     open("lab\\2.htm");
@@ -188,9 +163,33 @@ void ReaderComfortsTest::zoomKeysHoldAcrossDocuments()
 
     for (int step = 0; step < 20; ++step)
         QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(window->Wb->zoomPercent(), ZoomSteps::smallest);
+    QCOMPARE(window->Wb->zoom()->percent(), ZoomSteps::smallest);
     QTRY_COMPARE(window->Wb->zoomFactor(), 0.25);
     QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(window->Wb->zoomFactor(), 1.0);
+}
+
+// A touchpad sends many small deltas: they add up to a notch before the zoom moves a step.
+void ReaderComfortsTest::ctrlWheelZoomsByWholeNotches()
+{
+    open("lek\\1.htm");
+    QWidget *document = window->Wb->focusProxy();
+    QVERIFY(document);
+    auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF centre = document->rect().center();
+        QWheelEvent wheel(centre, document->mapToGlobal(centre), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(document, &wheel);
+        return window->Wb->zoom()->percent();
+    };
+    QCOMPARE(turn(40, Qt::ControlModifier), 100);
+    QCOMPARE(turn(40, Qt::ControlModifier), 100);
+    QCOMPARE(turn(40, Qt::ControlModifier), 110);
+    QCOMPARE(turn(-60, Qt::ControlModifier), 110);
+    QCOMPARE(turn(-60, Qt::ControlModifier), 100);
+    QCOMPARE(turn(360, Qt::ControlModifier), 150);
+    QCOMPARE(turn(-360, Qt::ControlModifier), 100);
+    QCOMPARE(turn(120, Qt::NoModifier), 100);
     QTRY_COMPARE(window->Wb->zoomFactor(), 1.0);
 }
 
@@ -213,8 +212,8 @@ void ReaderComfortsTest::printsToPdf()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("printed.pdf"));
-    QSignalSpy printed(window->Wb, &DocumentPane::printed);
-    window->Wb->printTo(&printer);
+    QSignalSpy printed(window->Wb->printer(), &DocumentPrinter::printed);
+    window->Wb->printer()->printTo(&printer);
     QTRY_VERIFY_WITH_TIMEOUT(!printed.isEmpty(), 30000);
     QVERIFY(printed.first().first().toBool());
 

@@ -7,6 +7,7 @@
 #include "navigation/DocumentPane.h"
 #include "navigation/DocumentPath.h"
 #include "shell/main.h"
+#include "support/PageProbe.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -40,7 +41,6 @@ private slots:
     void treeClickLoadsDocument();
     void clickRules();
     void menuCommandsOpenArchives();
-    void sampleArchivesShowPicturesAndRunScripts();
     void missingDocumentShowsMessageAndNextClickWorks();
     void burstOfClicksEndsOnTheLastDocument();
     void rendererCrashShowsMessageAndNextClickWorks();
@@ -50,7 +50,6 @@ private:
     void click(CourseTree *tree, QPoint at);
     void clickRow(CourseTree *tree, int row);
     QString pageText();
-    QVariant evaluate(const QString &script);
 
     TForm1 *window = nullptr;
 };
@@ -230,15 +229,7 @@ void MainWindowTest::clickRow(CourseTree *tree, int row)
 
 QString MainWindowTest::pageText()
 {
-    QString text;
-    bool done = false;
-    window->Wb->page()->toPlainText([&](const QString &result) {
-        text = result;
-        done = true;
-    });
-    if (!Wait::until([&] { return done; }, 10000))
-        return QStringLiteral("<no answer from the page>");
-    return text;
+    return PageProbe::text(window->Wb->page());
 }
 
 void MainWindowTest::treeClickLoadsDocument_data()
@@ -299,6 +290,17 @@ void MainWindowTest::clickRules()
     window->PageControl1->setCurrentIndex(0);
     QCOMPARE(requested.size(), 3);
     QCOMPARE(lessons->selectedRow(), 2);
+
+    // Enter acts on the entry the arrow keys moved to, as a click does; so does the keypad's.
+    QTest::keyClick(lessons, Qt::Key_Return);
+    QCOMPARE(requested.size(), 4);
+    QVERIFY(requested.last().first().toString().endsWith("lek/3.htm"));
+    QTest::keyClick(lessons, Qt::Key_Down);
+    QTest::keyClick(lessons, Qt::Key_Down);
+    QCOMPARE(requested.size(), 4);
+    QTest::keyClick(lessons, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(requested.size(), 5);
+    QVERIFY(requested.last().first().toString().endsWith("lek/5.htm"));
 }
 
 void MainWindowTest::menuCommandsOpenArchives()
@@ -315,42 +317,7 @@ void MainWindowTest::menuCommandsOpenArchives()
     QCOMPARE(requested[1].first().toString(), folder + "bilet/bil.mht");
     QCOMPARE(requested[2].first().toString(), folder + "Test/test.mht");
     QCOMPARE(window->TreeView1->selectedRow(), 0);
-}
-
-QVariant MainWindowTest::evaluate(const QString &script)
-{
-    QVariant value;
-    bool done = false;
-    window->Wb->page()->runJavaScript(script, [&](const QVariant &result) {
-        value = result;
-        done = true;
-    });
-    if (!Wait::until([&] { return done; }, 10000))
-        return QStringLiteral("<no answer from the page>");
-    return value;
-}
-
-void MainWindowTest::sampleArchivesShowPicturesAndRunScripts()
-{
-    showMaximizedAndSettle();
-    const QString picturesComplete =
-        QStringLiteral("Array.from(document.images).every(i => i.complete && i.naturalWidth > 0)");
-    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
-
-    window->N2->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
-    QVERIFY(pageText().startsWith("Экзаменационные билеты по курсу «Зеранистика»"));
-    QTRY_COMPARE(evaluate(picturesComplete), QVariant(true));
-
-    window->N3->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 20000);
-    QTRY_COMPARE(evaluate(picturesComplete), QVariant(true));
-    evaluate("document.querySelector('input[name=q0][value=\"0\"]').checked = true;"
-             "document.querySelector('input[name=q1][value=\"1\"]').checked = true;"
-             "document.querySelector('input[name=q2][value=\"0\"]').checked = true;"
-             "document.getElementById('answer').click(); true");
-    QTRY_COMPARE(evaluate("document.getElementById('result').textContent"),
-                 QVariant("Верных ответов: 2 из 3"));
+    QTRY_VERIFY_WITH_TIMEOUT(pageText().startsWith("Тесты по курсу «Зеранистика»"), 20000);
 }
 
 void MainWindowTest::missingDocumentShowsMessageAndNextClickWorks()

@@ -1,6 +1,11 @@
-// Starts the real program the way a user does and ends it the two ways a user can.
+// Starts the real program the way a user does and ends it the two ways a user can; the program
+// runs its web engine with the engine's sandbox on.
+#include "support/ProcessTreeMemory.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -12,10 +17,12 @@ class ProgramProcessTest : public QObject
 private slots:
     void endsWithExitCodeZero_data();
     void endsWithExitCodeZero();
+    void keepsTheEngineSandboxOn();
 
 private:
     static QString run(const QStringList &xdotoolArguments);
     static QStringList visibleWindows(qint64 processId);
+    static QList<QByteArray> procFilesBelow(qint64 processId, const char *name);
 };
 
 QString ProgramProcessTest::run(const QStringList &xdotoolArguments)
@@ -78,6 +85,50 @@ void ProgramProcessTest::endsWithExitCodeZero()
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+QList<QByteArray> ProgramProcessTest::procFilesBelow(qint64 processId, const char *name)
+{
+    QList<QByteArray> files;
+    for (const qint64 pid : ProcessTreeMemory::processTree(processId)) {
+        QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+        if (file.open(QIODevice::ReadOnly))
+            files << file.readAll().replace('\0', ' ');
+    }
+    return files;
+}
+
+// Only the tests switch the sandbox off, and only as root, where the engine refuses it; the
+// program itself, started as an ordinary user, shows its window with its renderer under the
+// engine's system call filter, and no engine process is told to go without the sandbox.
+void ProgramProcessTest::keepsTheEngineSandboxOn()
+{
+    const QString zeran = QCoreApplication::applicationDirPath() + QStringLiteral("/zeran");
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    if (geteuid() == 0)
+        program.start(QStringLiteral("setpriv"),
+                      {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", zeran});
+    else
+        program.start(zeran, {});
+    QVERIFY(program.waitForStarted());
+
+    auto hasSandboxedRenderer = [&] {
+        const QList<QByteArray> states = procFilesBelow(program.processId(), "status");
+        return std::any_of(states.begin(), states.end(), [](const QByteArray &state) {
+            return state.contains("\nSeccomp:\t2\n");
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(program.processId()).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasSandboxedRenderer(), 20000);
+    for (const QByteArray &line : procFilesBelow(program.processId(), "cmdline"))
+        QVERIFY2(!line.contains("--no-sandbox"), line.constData());
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(ProgramProcessTest)

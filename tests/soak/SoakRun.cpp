@@ -3,7 +3,7 @@
 #include "about/Unit2.h"
 #include "navigation/DocumentPane.h"
 #include "shell/main.h"
-#include "soak/ProcessTreeMemory.h"
+#include "support/ProcessTreeMemory.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -220,6 +220,24 @@ def safety():
     write("safety.mht", archive(headers, boundary, parts), crlf=False)
 
 
+def roots():
+    """Archives whose main part is no HTML page but what the engine shows all the same: a
+    picture saved as a web archive (as Chromium saves one, its type still text/html), a plain
+    text, and an XHTML page."""
+    related = b"MIME-Version: 1.0\nContent-Type: multipart/related; type=\"text/html\"; boundary=\"" \
+              + b"----=_Root" + b"\"\n"
+    picture = (b"Content-Type: image/png\nContent-Transfer-Encoding: base64\n"
+               b"Content-Location: http://h/square.png\n", b64(png(30, 20, (255, 0, 0))))
+    text = (b"Content-Type: text/plain; charset=utf-8\nContent-Transfer-Encoding: 8bit\n"
+            b"Content-Location: http://h/notes.txt\n", "Заметки к уроку\n".encode())
+    xhtml = (b"Content-Type: application/xhtml+xml\nContent-Location: http://h/page.xhtml\n",
+             b"<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p id=\"x\">XHTML</p></body></html>\n")
+    os.makedirs(os.path.join(HERE, "roots"), exist_ok=True)
+    for name, part in (("picture-root.mht", picture), ("text-root.mht", text),
+                       ("xhtml-root.mht", xhtml)):
+        write(os.path.join("roots", name), archive(related, b"----=_Root", [part]), crlf=True)
+
+
 def hostile():
     """Files that are no usable archive; each must give a clear message."""
     boundary = b"----=_Hostile"
@@ -237,7 +255,8 @@ def hostile():
         "no-boundary-parameter.mht": related.replace(b"; boundary=\"" + boundary + b"\"", b"")
         + b"\n" + whole[len(related) + 1:],
         "wrong-boundary.mht": related.replace(boundary, b"----=_Other") + whole[len(related):],
-        "no-root.mht": archive(related, boundary, [image]),
+        "no-root.mht": archive(related, boundary, [
+            (b"Content-Type: text/css\nContent-Location: http://h/s.css\n", b"p { color: red }\n")]),
         "undecodable.mht": archive(related, boundary, [
             (b"Content-Type: text/html\nContent-Transfer-Encoding: x-zeran-packed\n"
              b"Content-Location: http://h/p.html\n", b"\x01\x02\x03 packed\n")]),
@@ -256,4 +275,5 @@ if __name__ == "__main__":
     chrome()
     firefox()
     safety()
+    roots()
     hostile()

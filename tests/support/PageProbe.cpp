@@ -1,4 +1,4 @@
-#include "archive/PageProbe.h"
+#include "support/PageProbe.h"
 
 #include "support/Wait.h"
 
@@ -6,15 +6,34 @@
 #include <QTest>
 #include <QWebEnginePage>
 
+#include <memory>
 #include <optional>
 
-QVariant PageProbe::evaluate(QWebEnginePage *page, const QString &script)
+namespace {
+
+// Waits for the answer of an asynchronous call that gives it to a callback. The answer is kept
+// where a late callback still finds it, after the wait has given up.
+template <typename Value, typename Call> Value awaitAnswer(Call call, int timeoutMs)
 {
-    std::optional<QVariant> result;
-    page->runJavaScript(script, [&result](const QVariant &value) { result = value; });
-    if (!Wait::until([&result] { return result.has_value(); }, 20000))
+    const auto answer = std::make_shared<std::optional<Value>>();
+    call([answer](const Value &value) { *answer = value; });
+    if (!Wait::until([&answer] { return answer->has_value(); }, timeoutMs))
         return {};
-    return result.value_or(QVariant());
+    return answer->value_or(Value());
+}
+
+} // namespace
+
+QVariant PageProbe::evaluate(QWebEnginePage *page, const QString &script, int timeoutMs)
+{
+    return awaitAnswer<QVariant>(
+        [&](const auto &callback) { page->runJavaScript(script, callback); }, timeoutMs);
+}
+
+QString PageProbe::text(QWebEnginePage *page, int timeoutMs)
+{
+    return awaitAnswer<QString>([&](const auto &callback) { page->toPlainText(callback); },
+                                timeoutMs);
 }
 
 QJsonObject PageProbe::survey(QWebEnginePage *page)

@@ -1,4 +1,4 @@
-#include "soak/ProcessTreeMemory.h"
+#include "support/ProcessTreeMemory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "navigation/CourseFolder.h"
+#include "navigation/ShownDocument.h"
+
+#include <QCoreApplication>
+
+// Decides what the document pane shows for a path: the page, the archive read afresh (the file
+// may have changed since it was last shown), or a message that says what is wrong with the
+// file: missing, unreadable, leading out of the course folder, or a broken archive.
+class DocumentSource
+{
+    Q_DECLARE_TR_FUNCTIONS(DocumentSource)
+
+public:
+    explicit DocumentSource(const CourseFolder &course);
+
+    ShownDocument open(const QString &path) const;
+
+private:
+    CourseFolder m_course;
+};

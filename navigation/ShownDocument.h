@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class MhtmlArchive;
+
+// What the document pane shows for a document path: a course page by its file URL, a web
+// archive read into memory, or a message of the program's own with its title and text.
+struct ShownDocument
+{
+    enum class Kind { Page, Archive, Message };
+
+    static ShownDocument page(const QUrl &url) { return {Kind::Page, url, nullptr, {}, {}}; }
+    static ShownDocument archiveOf(std::shared_ptr<const MhtmlArchive> archive)
+    {
+        return {Kind::Archive, {}, std::move(archive), {}, {}};
+    }
+    static ShownDocument message(const QString &title, const QString &text)
+    {
+        return {Kind::Message, {}, nullptr, title, text};
+    }
+
+    Kind kind;
+    QUrl url;
+    std::shared_ptr<const MhtmlArchive> archive;
+    QString title;
+    QString text;
+};

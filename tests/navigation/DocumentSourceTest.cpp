@@ -1,0 +1,126 @@
+// What the document pane shows for a path, decided without a window: the page, the archive, or
+// a message for each way a file can fail. Runs as an ordinary user (tests/as-ordinary-user.sh),
+// for whom a file without read rights is unreadable.
+#include "navigation/DocumentSource.h"
+#include "archive/HostileArchives.h"
+#include "navigation/archive/ArchiveProblemText.h"
+#include "navigation/archive/MhtmlArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ShownDocument::Kind)
+
+class DocumentSourceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void course_data();
+    void course();
+    void brokenArchives_data();
+    void brokenArchives();
+    void archiveRootsTheEngineShows_data();
+    void archiveRootsTheEngineShows();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void DocumentSourceTest::initTestCase()
+{
+    const QString course = m_folder.path() + QStringLiteral("/course");
+    QVERIFY(QDir().mkpath(course + QStringLiteral("/lek/2.htm")));
+    QVERIFY(QDir().mkpath(course + QStringLiteral("/bilet")));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(course + QStringLiteral("/lek/1.htm"), "<p>Урок 1</p>");
+    write(course + QStringLiteral("/lek/3.htm"), "<p>Урок 3</p>");
+    QVERIFY(QFile::setPermissions(course + QStringLiteral("/lek/3.htm"), QFileDevice::WriteOwner));
+    write(m_folder.path() + QStringLiteral("/elsewhere.htm"), "<p>чужой</p>");
+    QVERIFY(QFile::link(m_folder.path() + QStringLiteral("/elsewhere.htm"),
+                        course + QStringLiteral("/lek/4.htm")));
+    QVERIFY(QFile::copy(QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet/bil.mht"),
+                        course + QStringLiteral("/bilet/bil.mht")));
+}
+
+void DocumentSourceTest::course_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<ShownDocument::Kind>("kind");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("page") << "lek/1.htm" << ShownDocument::Kind::Page << "";
+    QTest::newRow("archive") << "bilet/bil.mht" << ShownDocument::Kind::Archive << "";
+    QTest::newRow("missing") << "lek/6.htm" << ShownDocument::Kind::Message << "Документ не найден";
+    QTest::newRow("folder named like a document")
+        << "lek/2.htm" << ShownDocument::Kind::Message << "Документ не найден";
+    QTest::newRow("unreadable") << "lek/3.htm" << ShownDocument::Kind::Message
+                                << "нет прав на чтение";
+    QTest::newRow("link out of the course")
+        << "lek/4.htm" << ShownDocument::Kind::Message << "за пределы папки курса";
+}
+
+void DocumentSourceTest::course()
+{
+    QFETCH(QString, document);
+    QFETCH(ShownDocument::Kind, kind);
+    QFETCH(QString, says);
+    const QString course = m_folder.path() + QStringLiteral("/course");
+    const QString path = course + QLatin1Char('/') + document;
+    const ShownDocument shown = DocumentSource(CourseFolder(course)).open(path);
+    QCOMPARE(shown.kind, kind);
+    QVERIFY2((shown.title + shown.text).contains(says), qPrintable(shown.title + shown.text));
+    if (kind == ShownDocument::Kind::Page)
+        QCOMPARE(shown.url, QUrl::fromLocalFile(path));
+    if (kind == ShownDocument::Kind::Archive)
+        QVERIFY(shown.archive && shown.archive->root().mimeType == "text/html");
+    if (kind == ShownDocument::Kind::Message)
+        QVERIFY(shown.text.contains(path));
+}
+
+void DocumentSourceTest::brokenArchives_data()
+{
+    addHostileArchiveRows();
+}
+
+void DocumentSourceTest::brokenArchives()
+{
+    QFETCH(QString, file);
+    QFETCH(int, problem);
+    const ShownDocument shown =
+        DocumentSource(CourseFolder(QStringLiteral(ZERAN_TEST_DATA))).open(file);
+    QCOMPARE(shown.kind, ShownDocument::Kind::Message);
+    QCOMPARE(shown.title, ArchiveProblemText::title());
+    QCOMPARE(shown.text, ArchiveProblemText::explain(ArchiveProblem(problem), file));
+}
+
+void DocumentSourceTest::archiveRootsTheEngineShows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("root");
+    const QString roots = QStringLiteral(ZERAN_TEST_DATA "/archives/roots/");
+    QTest::newRow("HTML") << QStringLiteral(ZERAN_TEST_DATA "/archives/chrome-utf-8.mhtml")
+                          << QByteArray("text/html");
+    QTest::newRow("XHTML") << roots + "xhtml-root.mht" << QByteArray("application/xhtml+xml");
+    QTest::newRow("picture") << roots + "picture-root.mht" << QByteArray("image/png");
+    QTest::newRow("plain text") << roots + "text-root.mht" << QByteArray("text/plain");
+}
+
+void DocumentSourceTest::archiveRootsTheEngineShows()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, root);
+    const ShownDocument shown =
+        DocumentSource(CourseFolder(QStringLiteral(ZERAN_TEST_DATA))).open(file);
+    QCOMPARE(shown.kind, ShownDocument::Kind::Archive);
+    QCOMPARE(shown.archive->root().mimeType, root);
+}
+
+QTEST_GUILESS_MAIN(DocumentSourceTest)
+#include "DocumentSourceTest.moc"

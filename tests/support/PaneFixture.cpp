@@ -1,0 +1,35 @@
+#include "support/PaneFixture.h"
+
+#include "navigation/DocumentPane.h"
+#include "support/Wait.h"
+
+#include <QSignalSpy>
+#include <QWebEngineProfile>
+
+PaneFixture::PaneFixture(const QString &courseFolder)
+    : m_profile(std::make_unique<QWebEngineProfile>()),
+      m_pane(std::make_unique<DocumentPane>(m_profile.get(), courseFolder))
+{
+    m_pane->resize(1000, 700);
+    m_pane->show();
+    if (!QTest::qWaitForWindowExposed(m_pane.get()))
+        qWarning("the document pane was not shown on the display");
+}
+
+PaneFixture::~PaneFixture()
+{
+    m_pane.reset();
+}
+
+QWebEnginePage *PaneFixture::page() const
+{
+    return m_pane->page();
+}
+
+bool PaneFixture::open(DocumentPane *pane, const QString &path, int timeoutMs)
+{
+    QSignalSpy loaded(pane, &QWebEngineView::loadFinished);
+    pane->openDocument(path);
+    return Wait::until([&] { return !loaded.isEmpty() && loaded.last().at(0).toBool(); },
+                       timeoutMs);
+}
