@@ -1,19 +1,18 @@
 #include "about/Unit2.h"
 
+#include "components/DesktopCentre.h"
 #include "components/LedDisplay.h"
 #include "components/Memo.h"
+#include "components/PixelFont.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(PixelFont::of(QStringLiteral("MS Sans Serif"), 11));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
@@ -23,7 +22,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
     createLedDisplay();
     createMemo();
     resize(clientSizeAtCreation);
-    centreOnDesktop();
+    DesktopCentre::place(this, QGuiApplication::primaryScreen(), outerSizeAtCreation);
 }
 
 void TForm2::resizeEvent(QResizeEvent *event)
@@ -59,9 +58,7 @@ void TForm2::createMemo()
 {
     RzMemo1 = new Memo(this);
     RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(20);
-    RzMemo1->setFont(font);
+    RzMemo1->setFont(PixelFont::of(QStringLiteral("Arial"), 20));
     QPalette colours = RzMemo1->palette();
     colours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
     RzMemo1->setPalette(colours);
@@ -87,14 +84,4 @@ void TForm2::arrange()
     const int memoLeft = width() - memoWidth;
     RzMemo1->setGeometry(memoLeft, 0, memoWidth, height());
     Image1->setGeometry(0, 0, qMax(0, memoLeft), height());
-}
-
-void TForm2::centreOnDesktop()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect desktop = screen->availableGeometry();
-    const QSize outer = outerSizeAtCreation;
-    move(desktop.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }

@@ -32,5 +32,4 @@ private:
     void createLedDisplay();
     void createMemo();
     void arrange();
-    void centreOnDesktop();
 };

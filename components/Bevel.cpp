@@ -7,8 +7,13 @@ QRect Bevel::draw(QPainter &painter, const QRect &rect, Style style, const QPale
 {
     const QColor light = palette.color(QPalette::Light);
     const QColor dark = palette.color(QPalette::Dark);
-    const QColor &topLeft = style == Style::Raised ? light : dark;
-    const QColor &bottomRight = style == Style::Raised ? dark : light;
+    return style == Style::Raised ? draw(painter, rect, light, dark)
+                                  : draw(painter, rect, dark, light);
+}
+
+QRect Bevel::draw(QPainter &painter, const QRect &rect, const QColor &topLeft,
+                  const QColor &bottomRight)
+{
     painter.save();
     painter.setPen(topLeft);
     painter.drawLine(rect.topLeft(), rect.topRight());

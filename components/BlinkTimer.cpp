@@ -1,7 +1,6 @@
 #include "components/BlinkTimer.h"
 
-#include "components/RaisedLabel.h"
-
+#include <QMetaMethod>
 #include <QTimerEvent>
 
 BlinkTimer &BlinkTimer::instance()
@@ -10,33 +9,33 @@ BlinkTimer &BlinkTimer::instance()
     return timer;
 }
 
-void BlinkTimer::attach(RaisedLabel *label)
-{
-    if (labels.contains(label))
-        return;
-    labels.append(label);
-    if (!timer.isActive())
-        timer.start(interval, Qt::CoarseTimer, this);
-}
-
-void BlinkTimer::detach(RaisedLabel *label)
-{
-    labels.removeAll(label);
-    if (labels.isEmpty())
-        timer.stop();
-}
-
 void BlinkTimer::flip()
 {
-    on = !on;
-    for (RaisedLabel *label : std::as_const(labels))
-        label->setBlinkOn(on);
+    m_on = !m_on;
+    emit flipped(m_on);
+}
+
+void BlinkTimer::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&BlinkTimer::flipped) && !m_timer.isActive())
+        m_timer.start(interval, Qt::CoarseTimer, this);
 }
 
 void BlinkTimer::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == timer.timerId())
-        flip();
-    else
+    if (event->timerId() != m_timer.timerId()) {
         QObject::timerEvent(event);
+        return;
+    }
+    // The last listener has gone since the step before: nothing blinks any more.
+    if (!isHeard()) {
+        m_timer.stop();
+        return;
+    }
+    flip();
+}
+
+bool BlinkTimer::isHeard() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&BlinkTimer::flipped));
 }

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QBasicTimer>
-#include <QList>
 #include <QObject>
 
-class RaisedLabel;
-
 // The one timer behind every blinking caption of the process: every interval it flips a shared
-// on/off state and tells each blinking caption. It runs only while some caption blinks.
+// on/off state and tells whoever listens, so that all captions blink in step. It runs only
+// while something listens.
 class BlinkTimer : public QObject
 {
     Q_OBJECT
@@ -17,19 +15,22 @@ public:
 
     static BlinkTimer &instance();
 
-    bool isOn() const { return on; }
-    void attach(RaisedLabel *label);
-    void detach(RaisedLabel *label);
-    // Flips the state and tells every caption; the timer calls it every interval.
+    bool isOn() const { return m_on; }
+    // Flips the state and tells the listeners; the timer calls it every interval.
     void flip();
 
+signals:
+    void flipped(bool on);
+
 protected:
+    void connectNotify(const QMetaMethod &signal) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
     BlinkTimer() = default;
 
-    QList<RaisedLabel *> labels;
-    QBasicTimer timer;
-    bool on = false;
+    bool isHeard() const;
+
+    QBasicTimer m_timer;
+    bool m_on = false;
 };

@@ -6,55 +6,23 @@
 #include <QPainter>
 
 HeaderStrip::HeaderStrip(QWidget *parent)
-    : QWidget(parent), start(palette().color(QPalette::Button).lighter(112)),
-      stop(palette().color(QPalette::Button).darker(112))
+    : QWidget(parent), m_start(palette().color(QPalette::Button).lighter(112)),
+      m_stop(palette().color(QPalette::Button).darker(112))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void HeaderStrip::setMargin(int pixels)
-{
-    if (pixels == rowMargin)
-        return;
-    rowMargin = pixels;
-    placeControls();
-}
-
-void HeaderStrip::setRowHeight(int pixels)
-{
-    if (pixels == row)
-        return;
-    row = pixels;
-    placeControls();
-}
-
-void HeaderStrip::setGradientStart(const QColor &colour)
-{
-    if (colour == start)
-        return;
-    start = colour;
-    update();
-}
-
-void HeaderStrip::setGradientStop(const QColor &colour)
-{
-    if (colour == stop)
-        return;
-    stop = colour;
-    update();
-}
-
 int HeaderStrip::controlTop(int controlHeight) const
 {
-    return rowMargin + (row - 1) / 2 - controlHeight / 2;
+    return rowMargin + (rowHeight - 1) / 2 - controlHeight / 2;
 }
 
 void HeaderStrip::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     QLinearGradient face(0, 0, 0, height());
-    face.setColorAt(0, start);
-    face.setColorAt(1, stop);
+    face.setColorAt(0, m_start);
+    face.setColorAt(1, m_stop);
     painter.fillRect(event->rect(), face);
     // The groove: a shadow line with a light line below it.
     painter.setPen(palette().color(QPalette::Dark));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 // A strip across the top of a window with a gradient face and a grooved line along its top.
@@ -8,25 +9,17 @@
 class HeaderStrip : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(int margin READ margin WRITE setMargin)
-    Q_PROPERTY(int rowHeight READ rowHeight WRITE setRowHeight)
-    Q_PROPERTY(QColor gradientStart READ gradientStart WRITE setGradientStart)
-    Q_PROPERTY(QColor gradientStop READ gradientStop WRITE setGradientStop)
 
 public:
     static constexpr int firstControlLeft = 4;
     static constexpr int controlSpacing = 4;
+    static constexpr int rowMargin = 2;
+    static constexpr int rowHeight = 25;
 
     explicit HeaderStrip(QWidget *parent = nullptr);
 
-    int margin() const { return rowMargin; }
-    void setMargin(int pixels);
-    int rowHeight() const { return row; }
-    void setRowHeight(int pixels);
-    QColor gradientStart() const { return start; }
-    void setGradientStart(const QColor &colour);
-    QColor gradientStop() const { return stop; }
-    void setGradientStop(const QColor &colour);
+    // The colour at the bottom of the face, its darkest.
+    QColor gradientStop() const { return m_stop; }
 
     // Top of a control of the given height, centred on the row.
     int controlTop(int controlHeight) const;
@@ -39,8 +32,6 @@ protected:
 private:
     void placeControls();
 
-    int rowMargin = 2;
-    int row = 25;
-    QColor start;
-    QColor stop;
+    QColor m_start;
+    QColor m_stop;
 };

@@ -7,13 +7,13 @@ ImageList::ImageList(const QString &prefix)
                               QStringLiteral("%1.png").arg(index, 2, 10, QLatin1Char('0')));
         if (picture.isNull())
             break;
-        images << picture;
+        m_images << picture;
     }
 }
 
 QPixmap ImageList::image(int index) const
 {
-    return images.value(index);
+    return m_images.value(index);
 }
 
 QIcon ImageList::icon(int normal, int selected) const

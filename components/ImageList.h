@@ -12,11 +12,10 @@ public:
     // Loads the pictures "<prefix>00.png", "<prefix>01.png", … until one is missing.
     explicit ImageList(const QString &prefix);
 
-    int count() const { return int(images.size()); }
     QPixmap image(int index) const;
     // An icon that shows one picture normally and another while its item is selected.
     QIcon icon(int normal, int selected) const;
 
 private:
-    QList<QPixmap> images;
+    QList<QPixmap> m_images;
 };

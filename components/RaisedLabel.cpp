@@ -8,75 +8,68 @@
 // Paints no background of its own, so its parent's face shows between the letters.
 RaisedLabel::RaisedLabel(QWidget *parent) : QWidget(parent) {}
 
-RaisedLabel::~RaisedLabel()
-{
-    BlinkTimer::instance().detach(this);
-}
-
 void RaisedLabel::setText(const QString &text)
 {
-    if (text == caption)
+    if (text == m_caption)
         return;
-    caption = text;
+    m_caption = text;
     fitToText();
     update();
 }
 
 void RaisedLabel::setTextColor(const QColor &colour)
 {
-    if (colour == fontColour)
-        return;
     const QColor before = currentColor();
-    fontColour = colour;
-    if (currentColor() != before)
-        update();
+    m_textColour = colour;
+    repaintIfChanged(before);
 }
 
 void RaisedLabel::setBlinkColor(const QColor &colour)
 {
-    if (colour == blinkColour)
-        return;
     const QColor before = currentColor();
-    blinkColour = colour;
-    if (currentColor() != before)
-        update();
+    m_blinkColour = colour;
+    repaintIfChanged(before);
 }
 
 void RaisedLabel::setBlinking(bool on)
 {
-    if (on == blinking)
+    if (on == m_blinking)
         return;
     const QColor before = currentColor();
-    blinking = on;
-    if (blinking) {
-        BlinkTimer::instance().attach(this);
-        blinkOn = BlinkTimer::instance().isOn();
+    BlinkTimer &timer = BlinkTimer::instance();
+    m_blinking = on;
+    if (on) {
+        // In step with every other blinking caption.
+        m_blinkOn = timer.isOn();
+        connect(&timer, &BlinkTimer::flipped, this, &RaisedLabel::setBlinkOn);
     } else {
-        BlinkTimer::instance().detach(this);
+        disconnect(&timer, &BlinkTimer::flipped, this, &RaisedLabel::setBlinkOn);
     }
-    if (currentColor() != before)
-        update();
+    repaintIfChanged(before);
 }
 
 void RaisedLabel::setBlinkOn(bool on)
 {
-    if (on == blinkOn)
-        return;
     const QColor before = currentColor();
-    blinkOn = on;
+    m_blinkOn = on;
+    repaintIfChanged(before);
+}
+
+void RaisedLabel::repaintIfChanged(const QColor &before)
+{
     if (currentColor() != before)
         update();
 }
 
 QColor RaisedLabel::currentColor() const
 {
-    return blinking && blinkOn ? blinkColour : fontColour;
+    return m_blinking && m_blinkOn ? m_blinkColour : m_textColour;
 }
 
 QSize RaisedLabel::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(caption), metrics.height()};
+    return {metrics.horizontalAdvance(m_caption), metrics.height()};
 }
 
 void RaisedLabel::paintEvent(QPaintEvent *)
@@ -86,11 +79,11 @@ void RaisedLabel::paintEvent(QPaintEvent *)
     const QRect area = rect();
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     painter.setPen(palette().color(QPalette::Dark));
-    painter.drawText(area.translated(1, 1), flags, caption);
+    painter.drawText(area.translated(1, 1), flags, m_caption);
     painter.setPen(palette().color(QPalette::Light));
-    painter.drawText(area.translated(-1, -1), flags, caption);
+    painter.drawText(area.translated(-1, -1), flags, m_caption);
     painter.setPen(currentColor());
-    painter.drawText(area, flags, caption);
+    painter.drawText(area, flags, m_caption);
 }
 
 void RaisedLabel::changeEvent(QEvent *event)

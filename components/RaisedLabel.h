@@ -13,22 +13,20 @@ class RaisedLabel : public QWidget
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
     Q_PROPERTY(QColor blinkColor READ blinkColor WRITE setBlinkColor)
     Q_PROPERTY(bool blinking READ isBlinking WRITE setBlinking)
-    Q_PROPERTY(bool blinkOn READ isBlinkOn WRITE setBlinkOn)
 
 public:
     explicit RaisedLabel(QWidget *parent = nullptr);
-    ~RaisedLabel() override;
 
-    QString text() const { return caption; }
+    QString text() const { return m_caption; }
     void setText(const QString &text);
-    QColor textColor() const { return fontColour; }
+    QColor textColor() const { return m_textColour; }
     void setTextColor(const QColor &colour);
-    QColor blinkColor() const { return blinkColour; }
+    QColor blinkColor() const { return m_blinkColour; }
     void setBlinkColor(const QColor &colour);
-    bool isBlinking() const { return blinking; }
+    bool isBlinking() const { return m_blinking; }
     void setBlinking(bool on);
-    // In the on state the text is drawn in the blink colour, otherwise in the text colour.
-    bool isBlinkOn() const { return blinkOn; }
+    // In the on state a blinking caption is drawn in the blink colour, otherwise in the text
+    // colour. Repaints only when the colour it shows changes.
     void setBlinkOn(bool on);
 
     QColor currentColor() const;
@@ -40,10 +38,11 @@ protected:
 
 private:
     void fitToText();
+    void repaintIfChanged(const QColor &before);
 
-    QString caption;
-    QColor fontColour{Qt::black};
-    QColor blinkColour{Qt::black};
-    bool blinking = false;
-    bool blinkOn = false;
+    QString m_caption;
+    QColor m_textColour{Qt::black};
+    QColor m_blinkColour{Qt::black};
+    bool m_blinking = false;
+    bool m_blinkOn = false;
 };

@@ -1,62 +1,64 @@
 #include "components/SplitterBar.h"
 
+#include "components/Bevel.h"
+
 #include <QPainter>
 
 SplitterBar::SplitterBar(QWidget *parent)
-    : QWidget(parent), bodyColor(palette().color(QPalette::Button)),
-      barFill(palette().color(QPalette::Button))
+    : QWidget(parent), m_bodyColour(palette().color(QPalette::Button)),
+      m_barColour(palette().color(QPalette::Button))
 {}
 
 void SplitterBar::setColor(const QColor &color)
 {
-    if (bodyColor == color)
+    if (m_bodyColour == color)
         return;
-    bodyColor = color;
+    m_bodyColour = color;
     update();
 }
 
 void SplitterBar::setBarColor(const QColor &color)
 {
-    if (barFill == color)
+    if (m_barColour == color)
         return;
-    barFill = color;
+    m_barColour = color;
     update(barRect());
 }
 
 void SplitterBar::setBorder(Border border)
 {
-    if (borderStyle == border)
+    if (m_border == border)
         return;
-    borderStyle = border;
+    m_border = border;
     update();
 }
 
 void SplitterBar::setBarPosition(int newPosition)
 {
-    if (position == newPosition)
+    if (m_barPosition == newPosition)
         return;
-    position = newPosition;
+    m_barPosition = newPosition;
     update();
 }
 
 void SplitterBar::setBarWidth(int newWidth)
 {
-    if (barExtent == newWidth)
+    if (m_barWidth == newWidth)
         return;
-    barExtent = newWidth;
+    m_barWidth = newWidth;
     update();
 }
 
 QRect SplitterBar::barRect() const
 {
-    return QRect(borderWidth + position, borderWidth, barExtent, height() - 2 * borderWidth);
+    return QRect(borderWidth + m_barPosition, borderWidth, m_barWidth, height() - 2 * borderWidth);
 }
 
 void SplitterBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), bodyColor);
-    painter.fillRect(barRect(), barFill);
+    painter.fillRect(rect(), m_bodyColour);
+    painter.fillRect(barRect(), m_barColour);
     paintBorder(painter);
 }
 
@@ -65,22 +67,13 @@ void SplitterBar::paintBorder(QPainter &painter) const
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
     const QColor shadow = palette().color(QPalette::Shadow);
-    const bool sunken = borderStyle == Border::Sunken;
+    // Two lines deep; the last column and row show the body colour.
     const QRect outer = rect().adjusted(0, 0, -1, -1);
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
-    auto bevel = [&painter](const QRect &r, const QColor &topLeft, const QColor &bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    if (sunken) {
-        bevel(outer, shadow, light);
-        bevel(inner, dark, bodyColor);
+    if (m_border == Border::Sunken) {
+        const QRect inner = Bevel::draw(painter, outer, shadow, light);
+        Bevel::draw(painter, inner, dark, m_bodyColour);
     } else {
-        bevel(outer, light, shadow);
-        bevel(inner, bodyColor, dark);
+        const QRect inner = Bevel::draw(painter, outer, light, shadow);
+        Bevel::draw(painter, inner, m_bodyColour, dark);
     }
 }

@@ -23,15 +23,15 @@ public:
 
     explicit SplitterBar(QWidget *parent = nullptr);
 
-    QColor color() const { return bodyColor; }
+    QColor color() const { return m_bodyColour; }
     void setColor(const QColor &color);
-    QColor barColor() const { return barFill; }
+    QColor barColor() const { return m_barColour; }
     void setBarColor(const QColor &color);
-    Border border() const { return borderStyle; }
+    Border border() const { return m_border; }
     void setBorder(Border border);
-    int barPosition() const { return position; }
+    int barPosition() const { return m_barPosition; }
     void setBarPosition(int position);
-    int barWidth() const { return barExtent; }
+    int barWidth() const { return m_barWidth; }
     void setBarWidth(int width);
 
     // The bar inside the strip, measured from the strip's own top left corner.
@@ -43,9 +43,9 @@ protected:
 private:
     void paintBorder(QPainter &painter) const;
 
-    QColor bodyColor;
-    QColor barFill;
-    Border borderStyle = Border::Raised;
-    int position = 0;
-    int barExtent = 4;
+    QColor m_bodyColour;
+    QColor m_barColour;
+    Border m_border = Border::Raised;
+    int m_barPosition = 0;
+    int m_barWidth = 4;
 };

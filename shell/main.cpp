@@ -1,9 +1,11 @@
 #include "shell/main.h"
 
 #include "components/ClockBar.h"
+#include "components/DesktopCentre.h"
 #include "components/DockPanel.h"
 #include "components/HeaderStrip.h"
 #include "components/ImageList.h"
+#include "components/PixelFont.h"
 #include "components/RaisedLabel.h"
 #include "components/SplitterBar.h"
 #include "components/TitleAnimator.h"
@@ -16,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QWebEngineProfile>
@@ -26,14 +27,6 @@ namespace {
 const QColor navy(0x00, 0x00, 0x80);
 const QColor blue(0x00, 0x00, 0xFF);
 const QColor red(0xFF, 0x00, 0x00);
-
-QFont pixelFont(const QString &family, int pixelHeight, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
 } // namespace
 
 const QString TForm1::title = QStringLiteral("Зеранистика. Велдарова Е.Н. Тарвенск-2012");
@@ -64,7 +57,7 @@ TForm1::~TForm1()
 void TForm1::createWindow()
 {
     setWindowIcon(QIcon(QStringLiteral(":/zeran.png")));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(PixelFont::of(QStringLiteral("MS Sans Serif"), 11));
     client = new DockPanel(this);
     client->resize(clientSizeAtCreation);
     client->setAutoFillBackground(true);
@@ -110,7 +103,7 @@ CourseTree *TForm1::createTree(DockPanel *page, const QStringList &texts, int fi
 {
     auto *tree = new CourseTree(page);
     page->setDock(tree, DockPanel::Dock::Fill);
-    tree->setFont(pixelFont(QStringLiteral("Verdana"), 9));
+    tree->setFont(PixelFont::of(QStringLiteral("Verdana"), 9));
     QPalette text = tree->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         text.setColor(group, QPalette::Text, blue);
@@ -134,7 +127,7 @@ void TForm1::createStrips()
     RzToolbar1 = new HeaderStrip(client);
     RzToolbar1->setGeometry(0, 0, 985, 29);
     RzLabel1 = new RaisedLabel(RzToolbar1);
-    RzLabel1->setFont(pixelFont(QStringLiteral("Verdana"), 13, true));
+    RzLabel1->setFont(PixelFont::of(QStringLiteral("Verdana"), 13, true));
     RzLabel1->setText(QStringLiteral("VELTU, Tarvensk 2012 "));
     RzLabel1->setTextColor(red);
     RzLabel1->setBlinkColor(blue);
@@ -149,7 +142,7 @@ void TForm1::createStrips()
 
     JvClock1 = new ClockBar(client);
     JvClock1->setGeometry(0, 617, 985, 36);
-    JvClock1->setFont(pixelFont(QStringLiteral("Verdana"), 15, true));
+    JvClock1->setFont(PixelFont::of(QStringLiteral("Verdana"), 15, true));
     JvClock1->setTextColor(red);
     JvClock1->setRefreshInterval(450);
 
@@ -182,8 +175,7 @@ void TForm1::centreOnDesktop()
 {
     resize(clientSizeAtCreation + QSize(0, MainMenu1->sizeHint().height()));
     normalSize = size();
-    if (const QScreen *desktop = screen())
-        move(desktop->availableGeometry().center() - rect().center());
+    DesktopCentre::place(this, screen(), size());
     borderGuard = new QTimer(this);
     borderGuard->setSingleShot(true);
     borderGuard->setInterval(150);

@@ -1,5 +1,6 @@
 #include "PaintRecorder.h"
 #include "components/ClockBar.h"
+#include "components/PixelFont.h"
 #include "support/WebTestEnvironment.h"
 
 class TestClockBar : public QObject
@@ -24,10 +25,7 @@ private:
 void TestClockBar::init()
 {
     clock = new ClockBar;
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(15);
-    font.setBold(true);
-    clock->setFont(font);
+    clock->setFont(PixelFont::of(QStringLiteral("Verdana"), 15, true));
     clock->resize(985, 36);
     now = QTime(9, 5, 7);
     clock->setTimeSource([this] { return now; });

@@ -1,5 +1,7 @@
+#include "PaintRecorder.h"
 #include "components/BlinkTimer.h"
 #include "components/HeaderStrip.h"
+#include "components/PixelFont.h"
 #include "components/RaisedLabel.h"
 #include "support/WebTestEnvironment.h"
 
@@ -48,6 +50,8 @@ private slots:
     void blinkColoursInAGrab_data();
     void blinkColoursInAGrab();
     void oneTimerFlipsEveryBlinkingCaption();
+    void blinkStepRepaintsOnlyAChangedColour_data();
+    void blinkStepRepaintsOnlyAChangedColour();
 
 private:
     HeaderStrip *strip = nullptr;
@@ -59,10 +63,7 @@ void TestHeaderCaption::init()
     strip = new HeaderStrip;
     strip->resize(985, 29);
     caption = new RaisedLabel(strip);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    caption->setFont(font);
+    caption->setFont(PixelFont::of(QStringLiteral("Verdana"), 13, true));
     caption->setText(QStringLiteral("VELTU, Tarvensk 2012 "));
     caption->setTextColor(red);
     caption->setBlinkColor(blue);
@@ -144,6 +145,11 @@ void TestHeaderCaption::oneTimerFlipsEveryBlinkingCaption()
     RaisedLabel still(strip);
     still.setTextColor(red);
     still.setBlinkColor(blue);
+    RaisedLabel stopped(strip);
+    stopped.setTextColor(red);
+    stopped.setBlinkColor(blue);
+    stopped.setBlinking(true);
+    stopped.setBlinking(false);
 
     BlinkTimer &timer = BlinkTimer::instance();
     for (int flip = 0; flip < 2; ++flip) {
@@ -152,6 +158,42 @@ void TestHeaderCaption::oneTimerFlipsEveryBlinkingCaption()
         QCOMPARE(caption->currentColor(), expected);
         QCOMPARE(other.currentColor(), expected);
         QCOMPARE(still.currentColor(), red);
+        QCOMPARE(stopped.currentColor(), red);
+    }
+}
+
+void TestHeaderCaption::blinkStepRepaintsOnlyAChangedColour_data()
+{
+    QTest::addColumn<QColor>("blinkColour");
+    QTest::addColumn<bool>("blinking");
+    QTest::addColumn<bool>("repainted");
+    QTest::newRow("blinking, two colours") << blue << true << true;
+    QTest::newRow("blinking, one colour") << red << true << false;
+    QTest::newRow("not blinking") << blue << false << false;
+}
+
+void TestHeaderCaption::blinkStepRepaintsOnlyAChangedColour()
+{
+    QFETCH(QColor, blinkColour);
+    QFETCH(bool, blinking);
+    QFETCH(bool, repainted);
+
+    caption->setBlinkColor(blinkColour);
+    caption->setBlinking(blinking);
+    // Lets every pending repaint happen, so that none is counted that the step did not cause.
+    QTest::qWait(50);
+    PaintRecorder captionPaints(caption);
+    PaintRecorder stripPaints(strip);
+    BlinkTimer::instance().flip();
+    QTest::qWait(50);
+    if (repainted) {
+        // The timer itself may flip once more meanwhile; each step repaints the caption alone.
+        QVERIFY(captionPaints.paints > 0);
+        QCOMPARE(captionPaints.painted, QRegion(caption->rect()));
+        QCOMPARE(stripPaints.painted, QRegion(caption->geometry()));
+    } else {
+        QCOMPARE(captionPaints.paints, 0);
+        QCOMPARE(stripPaints.paints, 0);
     }
 }
 
