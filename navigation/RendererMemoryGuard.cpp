@@ -5,7 +5,7 @@
 
 RendererMemoryGuard::RendererMemoryGuard(QObject *parent) : QObject(parent)
 {
-    m_timer.setInterval(250);
+    m_timer.setInterval(500);
     connect(&m_timer, &QTimer::timeout, this, &RendererMemoryGuard::check);
 }
 

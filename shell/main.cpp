@@ -174,12 +174,12 @@ void TForm1::createMenu()
 void TForm1::centreOnDesktop()
 {
     resize(clientSizeAtCreation + QSize(0, MainMenu1->sizeHint().height()));
-    normalSize = size();
+    m_normalSize = size();
     DesktopCentre::place(this, screen(), size());
-    borderGuard = new QTimer(this);
-    borderGuard->setSingleShot(true);
-    borderGuard->setInterval(150);
-    connect(borderGuard, &QTimer::timeout, this, &TForm1::settleSize);
+    m_borderGuard = new QTimer(this);
+    m_borderGuard->setSingleShot(true);
+    m_borderGuard->setInterval(150);
+    connect(m_borderGuard, &QTimer::timeout, this, &TForm1::settleSize);
 }
 
 bool TForm1::inNormalState() const
@@ -189,8 +189,8 @@ bool TForm1::inNormalState() const
 
 void TForm1::settleSize()
 {
-    if (inNormalState() && size() != normalSize) {
-        resize(normalSize);
+    if (inNormalState() && size() != m_normalSize) {
+        resize(m_normalSize);
         return;
     }
     // The window manager may report the new width of the border only after the new size.
@@ -202,7 +202,7 @@ void TForm1::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        borderGuard->start();
+        m_borderGuard->start();
 }
 
 void TForm1::TreeView1Click(int row)
@@ -273,7 +273,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
     // The window manager tells the new size and the new state separately; judge the size only
     // once both have arrived.
     if (isVisible())
-        borderGuard->start();
+        m_borderGuard->start();
 }
 
 int TForm1::frameWidth() const

@@ -65,9 +65,9 @@ private:
     // Window managers that allow maximizing only resizable windows get a resizable window, and
     // a size left by dragging its border is taken back once the drag has settled. The pane is
     // placed once more then, when the window manager has told everything about the change.
-    QSize normalSize;
+    QSize m_normalSize;
     QWidget *Form2 = nullptr;
-    QTimer *borderGuard = nullptr;
+    QTimer *m_borderGuard = nullptr;
 
 public slots:
     void TreeView1Click(int row);

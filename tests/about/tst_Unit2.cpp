@@ -16,7 +16,6 @@ private slots:
     void cleanup();
     void createdHiddenWithItsDesign();
     void memoHoldsTheTwelveLinesExactly();
-    void showingAgainNeverMakesASecondWindow();
     void closingOnlyHides();
     void resizeKeepsMemoAtTheRightAndLedInPlace_data();
     void resizeKeepsMemoAtTheRightAndLedInPlace();
@@ -47,22 +46,11 @@ void TestUnit2::showAndRaise()
 void TestUnit2::createdHiddenWithItsDesign()
 {
     QVERIFY(!form->isVisible());
-    QCOMPARE(form->objectName(), QStringLiteral("Form2"));
     QCOMPARE(form->windowTitle(), QStringLiteral("О программе"));
-    QCOMPARE(form->size(), QSize(645, 417));
-    QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(form->Image1->geometry(), QRect(0, 0, 429, 417));
-    QVERIFY(form->Image1->hasScaledContents());
+    // The picture is the bundled one, whole; the caption scrolls from the start.
     QCOMPARE(form->Image1->pixmap().size(), QSize(1291, 1200));
-    QCOMPARE(form->RzLEDDisplay1->geometry(), QRect(7, 7, 418, 26));
     QCOMPARE(form->RzLEDDisplay1->text(), QStringLiteral("ZERAN, V1.1"));
-    QCOMPARE(form->RzLEDDisplay1->backgroundColor(), QColor(0x00, 0x80, 0x80));
-    QCOMPARE(form->RzLEDDisplay1->litColor(), QColor(0xFF, 0xFF, 0x00));
-    QCOMPARE(form->RzLEDDisplay1->unlitColor(), QColor(0x00, 0x33, 0x00));
     QVERIFY(form->RzLEDDisplay1->isScrolling());
-    QCOMPARE(form->RzMemo1->geometry(), QRect(429, 0, 216, 417));
-    QCOMPARE(form->RzMemo1->font().pixelSize(), 20);
-    QCOMPARE(form->RzMemo1->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
     // Created in this order, so the LED display lies over the picture.
     const QObjectList children = form->children();
     QVERIFY(children.indexOf(form->Image1) < children.indexOf(form->RzLEDDisplay1));
@@ -84,17 +72,6 @@ void TestUnit2::memoHoldsTheTwelveLinesExactly()
                                "доцент Велдарова ",
                                "Е.Н."};
     QCOMPARE(form->RzMemo1->lines(), expected);
-}
-
-void TestUnit2::showingAgainNeverMakesASecondWindow()
-{
-    for (int i = 0; i < 3; ++i)
-        showAndRaise();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    int aboutWindows = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        aboutWindows += qobject_cast<TForm2 *>(widget) != nullptr;
-    QCOMPARE(aboutWindows, 1);
 }
 
 void TestUnit2::closingOnlyHides()

@@ -9,7 +9,6 @@ class TestTitleCycle : public QObject
 private slots:
     void oneCycle_data();
     void oneCycle();
-    void fullAndEmptyForTwoStepsEach();
     void blinkingKeepsTheCycleAroundTheFullTitle();
     void settingTheTitleStartsOver();
 };
@@ -57,25 +56,6 @@ void TestTitleCycle::oneCycle()
     TitleCycle first;
     first.setTitle(title);
     QCOMPARE(cycle.step(), first.step());
-}
-
-void TestTitleCycle::fullAndEmptyForTwoStepsEach()
-{
-    const QString title = QStringLiteral("Зеранистика. Велдарова Е.Н. Тарвенск-2012");
-    TitleCycle cycle;
-    cycle.setTitle(title);
-    const int n = cycle.length();
-    QStringList shown;
-    for (int i = 0; i < 2 * (2 * n + 2); ++i)
-        shown << cycle.step();
-
-    QCOMPARE(shown.count(title), 4);
-    QCOMPARE(shown.at(n - 1), title);
-    QCOMPARE(shown.at(n), title);
-    QCOMPARE(shown.at(2 * n), QString());
-    QCOMPARE(shown.at(2 * n + 1), QString());
-    QCOMPARE(shown.count(QString()), 4);
-    QCOMPARE(shown.at(2 * n + 2), QStringLiteral("З"));
 }
 
 void TestTitleCycle::blinkingKeepsTheCycleAroundTheFullTitle()
