@@ -175,7 +175,8 @@ void HostileDocumentsTest::cleanupTestCase()
 {
     m_fixture.reset();
     QTest::qWait(500);
-    QCOMPARE(home->entries(), QStringList());
+    const QStringList written = home->entries();
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
 }
 
 // The course lies in course/; beside it, outside the course, a folder with a secret, a picture

@@ -57,7 +57,8 @@ void WritesNothingTest::openingEveryDocumentWritesNothing()
         QCOMPARE(loaded.size(), 14);
     }
     QTest::qWait(500);
-    QCOMPARE(home->entries(), QStringList());
+    const QStringList written = home->entries();
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
 }
 
 ZERAN_WEB_TEST_MAIN_IN_EMPTY_HOME(WritesNothingTest, home)
