@@ -23,6 +23,9 @@ private:
     static QString run(const QStringList &xdotoolArguments);
     static QStringList visibleWindows(qint64 processId);
     static QList<QByteArray> procFilesBelow(qint64 processId, const char *name);
+    static void startAsOrdinaryUser(QProcess &process, const QString &program,
+                                    const QStringList &arguments);
+    static bool ordinaryUserGetsUserNamespaces();
 };
 
 QString ProgramProcessTest::run(const QStringList &xdotoolArguments)
@@ -98,11 +101,36 @@ QList<QByteArray> ProgramProcessTest::procFilesBelow(qint64 processId, const cha
     return files;
 }
 
+// As root, the user nobody stands for an ordinary user.
+void ProgramProcessTest::startAsOrdinaryUser(QProcess &process, const QString &program,
+                                             const QStringList &arguments)
+{
+    if (geteuid() == 0)
+        process.start(QStringLiteral("setpriv"), QStringList{"--reuid=nobody", "--regid=nogroup",
+                                                             "--clear-groups", "--", program} +
+                                                     arguments);
+    else
+        process.start(program, arguments);
+}
+
+// The engine's sandbox needs user namespaces, which the system refuses inside a chroot (such as
+// a brand-new Debian made by debootstrap for a test run).
+bool ProgramProcessTest::ordinaryUserGetsUserNamespaces()
+{
+    QProcess unshare;
+    startAsOrdinaryUser(unshare, QStringLiteral("unshare"), {"--user", "true"});
+    return unshare.waitForFinished(10000) && unshare.exitStatus() == QProcess::NormalExit &&
+           unshare.exitCode() == 0;
+}
+
 // Only the tests switch the sandbox off, and only as root, where the engine refuses it; the
 // program itself, started as an ordinary user, shows its window with its renderer under the
 // engine's system call filter, and no engine process is told to go without the sandbox.
 void ProgramProcessTest::keepsTheEngineSandboxOn()
 {
+    if (!ordinaryUserGetsUserNamespaces())
+        QSKIP("an ordinary user cannot make user namespaces here (not inside a chroot, for one), "
+              "and the engine's sandbox cannot run without them");
     const QString zeran = QCoreApplication::applicationDirPath() + QStringLiteral("/zeran");
     const QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -110,11 +138,7 @@ void ProgramProcessTest::keepsTheEngineSandboxOn()
     environment.insert(QStringLiteral("HOME"), home.path());
     QProcess program;
     program.setProcessEnvironment(environment);
-    if (geteuid() == 0)
-        program.start(QStringLiteral("setpriv"),
-                      {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", zeran});
-    else
-        program.start(zeran, {});
+    startAsOrdinaryUser(program, zeran, {});
     QVERIFY(program.waitForStarted());
 
     auto hasSandboxedRenderer = [&] {
