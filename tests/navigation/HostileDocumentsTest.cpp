@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -41,6 +42,10 @@ class LoopbackListener : public QObject
 public:
     LoopbackListener()
     {
+        // Asking the system for a proxy of its own would let the test write into the home it
+        // checks (the proxy library makes a cache folder there).
+        m_tcp.setProxy(QNetworkProxy::NoProxy);
+        m_udp.setProxy(QNetworkProxy::NoProxy);
         m_tcp.listen(QHostAddress::LocalHost);
         m_udp.bind(QHostAddress::LocalHost, m_tcp.serverPort());
         connect(&m_tcp, &QTcpServer::newConnection, this, [this] {
