@@ -1,6 +1,6 @@
 // What the document pane shows for a path, decided without a window: the page, the archive, or
-// a message for each way a file can fail. Runs as an ordinary user (tests/as-ordinary-user.sh),
-// for whom a file without read rights is unreadable.
+// a message for each way a file can fail. File permissions hold for it as for an ordinary user
+// (tests/as-ordinary-user.sh), so a file without read rights is unreadable.
 #include "navigation/DocumentSource.h"
 #include "archive/HostileArchives.h"
 #include "navigation/archive/ArchiveProblemText.h"
