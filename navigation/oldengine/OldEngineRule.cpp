@@ -2,13 +2,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-// The doctype and the metas that matter lie in the head, well within this.
-constexpr qsizetype headBytes = 4096;
-
-} // namespace
-
 bool OldEngineRule::isOldEngine(const QByteArray &html)
 {
     const QByteArray head = html.left(headBytes);

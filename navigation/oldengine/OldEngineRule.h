@@ -10,6 +10,9 @@
 class OldEngineRule
 {
 public:
+    // The doctype and the metas that matter lie in the head, well within this.
+    static constexpr qsizetype headBytes = 4096;
+
     // Looks at the head of the document only; html holds its bytes as they lie on disk.
     static bool isOldEngine(const QByteArray &html);
 
