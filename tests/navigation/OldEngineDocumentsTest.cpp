@@ -66,6 +66,8 @@ private slots:
     void oldEnginePagesAreServedReady_data();
     void oldEnginePagesAreServedReady();
     void modernPagesAreLeftAsTheyAre();
+    void archivesSavedTheOldWayRunTheirScripts();
+    void modalDialogWaitsForTheReader_data();
     void modalDialogWaitsForTheReader();
     void choosingAnotherDocumentEndsTheDialog();
     void vbscriptIsNamedOnce();
@@ -75,7 +77,7 @@ private:
     bool open(const QString &relative);
     QVariant evaluate(const QString &script);
     QJsonObject report();
-    void startDialog();
+    void startDialog(const QString &document);
 
     std::unique_ptr<PaneFixture> m_fixture;
     DocumentPane *m_pane = nullptr;
@@ -156,9 +158,20 @@ void OldEngineDocumentsTest::modernPagesAreLeftAsTheyAre()
              QStringLiteral("undefined no conditional script"));
 }
 
-void OldEngineDocumentsTest::startDialog()
+// An archive saved by the old browser: quoted-printable windows-1251, its parts named by the
+// Windows paths they were saved from.
+void OldEngineDocumentsTest::archivesSavedTheOldWayRunTheirScripts()
 {
-    QVERIFY(open(QStringLiteral("lek/modal.htm")));
+    QVERIFY(open(QStringLiteral("Test/test.mht")));
+    QCOMPARE(m_pane->url().scheme(), QStringLiteral("zeran-archive"));
+    const QJsonObject seen = report();
+    QCOMPARE(seen.value(QStringLiteral("conditional script")).toString(), QStringLiteral("ran"));
+    QCOMPARE(seen.value(QStringLiteral("layer")).toString(), QStringLiteral("function"));
+}
+
+void OldEngineDocumentsTest::startDialog(const QString &document)
+{
+    QVERIFY(open(document));
     // The call waits for the dialog; it is made from a timer so that the probe returns.
     evaluate(QStringLiteral("setTimeout(ask, 0); true"));
     QVERIFY(Wait::until([this] { return m_pane->modalDialog() != nullptr; }, 10000));
@@ -170,12 +183,21 @@ void OldEngineDocumentsTest::startDialog()
         10000));
 }
 
+void OldEngineDocumentsTest::modalDialogWaitsForTheReader_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::newRow("lesson") << "lek/modal.htm";
+    QTest::newRow("archive") << "Test/test.mht";
+}
+
 void OldEngineDocumentsTest::modalDialogWaitsForTheReader()
 {
-    startDialog();
+    QFETCH(QString, document);
+    startDialog(document);
     QCOMPARE(m_pane->modalDialog()->size(), QSize(320, 240));
     // The calling page waits: its script does not go on while the dialog is open.
-    QVERIFY(!evaluate(QStringLiteral("window.asked === true")).toBool());
+    QVERIFY(!PageProbe::evaluate(m_pane->page(), QStringLiteral("window.asked === true"), 500)
+                 .toBool());
     PageProbe::evaluate(m_pane->modalDialog()->page(), QStringLiteral("answer('четыре'); true"));
     QVERIFY(Wait::until([this] { return m_pane->modalDialog() == nullptr; }, 10000));
     QVERIFY(
@@ -185,7 +207,7 @@ void OldEngineDocumentsTest::modalDialogWaitsForTheReader()
 
 void OldEngineDocumentsTest::choosingAnotherDocumentEndsTheDialog()
 {
-    startDialog();
+    startDialog(QStringLiteral("lek/modal.htm"));
     QVERIFY(open(QStringLiteral("lek/plain.htm")));
     QVERIFY(PageProbe::text(m_pane->page()).contains(QStringLiteral("Обычный урок")));
     QVERIFY(Wait::until([this] { return m_pane->modalDialog() == nullptr; }, 10000));
