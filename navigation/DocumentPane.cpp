@@ -95,6 +95,21 @@ void DocumentPane::openDocument(const QString &path)
     m_pacer->request(path);
 }
 
+void DocumentPane::prepareFor(const QString &path)
+{
+    const ShownDocument document = m_source.open(path);
+    if (document.kind != ShownDocument::Kind::Page)
+        return;
+    // An empty document on the same origin; the pane still shows nothing.
+    if (document.url.isLocalFile()) {
+        m_page->show(DocumentRequestFilter::emptyFileUrl());
+        return;
+    }
+    QUrl empty = document.url;
+    empty.setPath(OldEngineEndpoint::emptyPagePath());
+    m_page->show(empty);
+}
+
 void DocumentPane::showDocument(const QString &path)
 {
     // The archive shown before is let go whatever comes next, and so is a dialog of its.

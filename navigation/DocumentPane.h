@@ -46,6 +46,10 @@ public:
     // the engine loads and draws on its own. Of requests quicker than the engine, the latest
     // is shown.
     void openDocument(const QString &path);
+    // Gets the renderer for the origin of the document at path ready, before the reader asks
+    // for it: the engine starts a renderer of its own for each origin, which would otherwise
+    // make the first document slower than the ones after it.
+    void prepareFor(const QString &path);
 
     DocumentFinder *finder() const { return m_finder; }
     DocumentZoom *zoom() const { return m_zoom; }

@@ -3,6 +3,7 @@
 #include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/CourseSchemeHandler.h"
 
+#include <QProcess>
 #include <QUrl>
 
 namespace {
@@ -21,9 +22,16 @@ DocumentRequestFilter::DocumentRequestFilter(const CourseFolder &course, QObject
     : QWebEngineUrlRequestInterceptor(parent), m_course(course)
 {}
 
+QUrl DocumentRequestFilter::emptyFileUrl()
+{
+    return QUrl::fromLocalFile(QProcess::nullDevice());
+}
+
 bool DocumentRequestFilter::allows(const QUrl &url, const QUrl &initiator) const
 {
     const QString scheme = url.scheme();
+    if (initiator.isEmpty() && url == emptyFileUrl())
+        return true;
     if (url.isLocalFile())
         return mayReach(initiator, scheme) && m_course.holds(url.toLocalFile());
     if (scheme == QLatin1String(ArchiveSchemeHandler::schemeName()) ||

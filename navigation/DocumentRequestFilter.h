@@ -16,6 +16,10 @@ class DocumentRequestFilter : public QWebEngineUrlRequestInterceptor
 public:
     DocumentRequestFilter(const CourseFolder &course, QObject *parent = nullptr);
 
+    // The one file outside the course the program opens itself: the system's empty device, on
+    // which the pane gets the renderer for pages from disk ready before the first of them.
+    static QUrl emptyFileUrl();
+
     // Whether url may be loaded for a document whose origin is initiator (empty when the
     // program itself asks).
     bool allows(const QUrl &url, const QUrl &initiator) const;

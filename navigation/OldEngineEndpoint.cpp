@@ -31,10 +31,17 @@ bool OldEngineEndpoint::isFor(const QUrl &url)
     return url.path().startsWith(folder);
 }
 
+QString OldEngineEndpoint::emptyPagePath()
+{
+    return folder + QLatin1String("empty");
+}
+
 void OldEngineEndpoint::answer(QWebEngineUrlRequestJob *job)
 {
     const QString path = job->requestUrl().path();
-    if (path == OldEnginePage::layerScriptPath())
+    if (path == emptyPagePath())
+        reply(job, "text/html", QByteArray());
+    else if (path == OldEnginePage::layerScriptPath())
         reply(job, "text/javascript; charset=utf-8", OldEnginePage::layerScript());
     else if (path == folder + QLatin1String("modal"))
         askForDialog(job);

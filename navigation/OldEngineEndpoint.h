@@ -17,6 +17,8 @@ public:
 
     // Whether url lies in the reserved folder.
     static bool isFor(const QUrl &url);
+    // An empty page there, on which the pane gets the origin's renderer ready.
+    static QString emptyPagePath();
 
     void answer(QWebEngineUrlRequestJob *job);
 

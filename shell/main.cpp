@@ -71,6 +71,7 @@ void TForm1::createDocumentPane()
 {
     Wb = new DocumentPane(profile.get(), DocumentPath::programFolder(), client);
     Wb->setGeometry(324, 72, 181, 241);
+    Wb->prepareFor(DocumentPath::of(CourseLibrary::lesson(0)));
 }
 
 void TForm1::createPageControl()
