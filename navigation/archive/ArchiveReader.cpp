@@ -1,6 +1,7 @@
 #include "navigation/archive/ArchiveReader.h"
 
 #include "navigation/archive/ArchiveLocation.h"
+#include "navigation/archive/ArchivePartType.h"
 #include "navigation/archive/ArchiveSource.h"
 #include "navigation/archive/ArchiveStream.h"
 
@@ -212,6 +213,7 @@ bool isDecodable(GMimePart *mimePart, const ArchivePart &part)
 struct CollectedParts
 {
     GMimeObject *root;
+    GMimeObject *leftOut; // a leaf that is no part of the page
     QList<ArchivePart> parts;
     qsizetype rootIndex = -1;
     bool rootDecodable = true;
@@ -248,6 +250,10 @@ void addPart(GMimePart *mimePart, const QString &base, CollectedParts &collected
     if (object == collected.root) {
         collected.rootIndex = collected.parts.size();
         collected.rootDecodable = isDecodable(mimePart, part);
+        // Under a type that is none the main part would show nothing: its bytes tell instead.
+        const char *declared = g_mime_object_get_header(object, "Content-Type");
+        if (declared && !ArchivePartType::isValid(declared))
+            part.mimeType = ArchivePartType::sniffed(part);
     }
     collected.parts.append(std::move(part));
 }
@@ -262,7 +268,7 @@ void collectParts(GMimeObject *object, const QString &base, int depth, Collected
         for (int index = 0; index < g_mime_multipart_get_count(multipart); ++index)
             collectParts(g_mime_multipart_get_part(multipart, index), ownBase, depth + 1,
                          collected);
-    } else if (GMIME_IS_PART(object)) {
+    } else if (GMIME_IS_PART(object) && object != collected.leftOut) {
         addPart(GMIME_PART(object), baseOf(object, base, false), collected);
     }
 }
@@ -310,6 +316,33 @@ Scan scan(const ArchiveSource &source, qint64 size)
         found.bytes += got;
     }
     return found;
+}
+
+// How an archive without its closing boundary ends. Some tools end a whole archive with a
+// boundary line that opens one more part rather than the line that closes the archive; after it
+// GMime finds at most a part without headers holding nothing but blanks, which is left out. An
+// archive cut short ends inside its last part instead, which then runs to the end of the file.
+struct Ending
+{
+    bool insidePart;
+    GMimeObject *blankPart;
+};
+
+Ending endingOf(GMimeObject *top, qint64 size)
+{
+    GMimeObject *last = top;
+    while (GMIME_IS_MULTIPART(last) && g_mime_multipart_get_count(GMIME_MULTIPART(last)) > 0) {
+        GMimeMultipart *multipart = GMIME_MULTIPART(last);
+        last = g_mime_multipart_get_part(multipart, g_mime_multipart_get_count(multipart) - 1);
+    }
+    if (!GMIME_IS_PART(last))
+        return {true, nullptr};
+    ArchivePart content;
+    placeContent(g_mime_part_get_content(GMIME_PART(last)), content);
+    if (g_mime_header_list_get_count(g_mime_object_get_header_list(last)) == 0 &&
+        content.content().trimmed().isEmpty())
+        return {false, last};
+    return {content.contentStart + content.contentLength >= size, nullptr};
 }
 
 ArchiveReadResult failure(ArchiveProblem problem)
@@ -362,13 +395,15 @@ ArchiveReadResult readSource(std::shared_ptr<const ArchiveSource> source, qint64
     if (GMIME_IS_MULTIPART(top.get()) &&
         g_mime_multipart_get_count(GMIME_MULTIPART(top.get())) == 0)
         return failure(ArchiveProblem::BadBoundary);
-    if (warnings.truncated)
+    const Ending ending =
+        warnings.truncated ? endingOf(top.get(), scanned.bytes) : Ending{false, nullptr};
+    if (ending.insidePart)
         return failure(ArchiveProblem::Truncated);
     GMimeObject *root = rootOf(top.get(), 0);
     if (!root)
         return failure(ArchiveProblem::NoRoot);
 
-    CollectedParts collected{root, {}};
+    CollectedParts collected{root, ending.blankPart, {}};
     collectParts(top.get(), QString(), 0, collected);
     if (collected.rootIndex < 0)
         return failure(ArchiveProblem::NoRoot);

@@ -22,6 +22,7 @@ inline void addHostileArchiveRows()
     row("no-boundary-parameter.mht", ArchiveProblem::MissingBoundary);
     row("wrong-boundary.mht", ArchiveProblem::BadBoundary);
     row("no-root.mht", ArchiveProblem::NoRoot);
+    row("boundary-line-only.mht", ArchiveProblem::NoRoot);
     row("undecodable.mht", ArchiveProblem::Undecodable);
     row("many-parts.mht", ArchiveProblem::TooManyParts);
 }

@@ -209,6 +209,16 @@ void ArchiveFidelityTest::showsRootsTheEngineShows_data()
     QTest::newRow("XHTML") << roots + "xhtml-root.mht"
                            << "document.getElementById('x').textContent"
                            << "XHTML";
+    const QString pageAndPicture = "document.getElementById('p').textContent + ' ' + "
+                                   "(document.images[0].complete ? document.images[0].naturalWidth "
+                                   "+ 'x' + document.images[0].naturalHeight : '')";
+    QTest::newRow("page of an invalid type")
+        << roots + "page-of-invalid-type.mht" << pageAndPicture << "Страница урока 30x20";
+    QTest::newRow("text of an invalid type") << roots + "text-of-invalid-type.mht"
+                                             << "document.body.innerText.trim()"
+                                             << "Заметки к уроку";
+    QTest::newRow("ending with a boundary line")
+        << roots + "ends-with-boundary-line.mht" << pageAndPicture << "Страница урока 30x20";
 }
 
 void ArchiveFidelityTest::showsRootsTheEngineShows()

@@ -51,6 +51,10 @@ private slots:
     void placesParts();
     void firstOfTwoLocationsWins();
     void keepsTypeAndCharset();
+    void readsRootOfInvalidType_data();
+    void readsRootOfInvalidType();
+    void showsWholePartsOfUnclosedArchive_data();
+    void showsWholePartsOfUnclosedArchive();
     void rewritesReferencesIntoArchive_data();
     void rewritesReferencesIntoArchive();
     void namesProblem_data();
@@ -197,6 +201,99 @@ void ArchiveReaderTest::keepsTypeAndCharset()
     QCOMPARE(read->root().mimeType, QByteArray("text/html"));
     QCOMPARE(read->root().charset, QByteArray("windows-1251"));
     QCOMPARE(read->partAt(QStringLiteral("/http/h/s.css"))->charset, QByteArray());
+}
+
+void ArchiveReaderTest::readsRootOfInvalidType_data()
+{
+    // The first part, the root, declares the type; a picture follows it.
+    QTest::addColumn<QByteArray>("headers");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("rootType");
+    const QByteArray invalid = "Content-Type: image/com/something\n";
+    const QByteArray page = "<!DOCTYPE html><html><body><p>x</p></body></html>";
+    QTest::newRow("page under two slashes") << invalid << page << QByteArray("text/html");
+    QTest::newRow("text under two slashes")
+        << invalid << QByteArray("Notes <p>") << QByteArray("text/plain");
+    QTest::newRow("page after blank lines")
+        << invalid << QByteArray("\n \t\n<html>\n<p>x</p>") << QByteArray("text/html");
+    QTest::newRow("page after a byte order mark")
+        << invalid << QByteArray("\xef\xbb\xbf<p>x</p>") << QByteArray("text/html");
+    QTest::newRow("page after a comment")
+        << invalid << QByteArray("<!-- saved -->\n<table>") << QByteArray("text/html");
+    QTest::newRow("tag that only starts like an opening")
+        << invalid << QByteArray("<pre>x</pre>") << QByteArray("text/plain");
+    QTest::newRow("page in base64") << invalid + "Content-Transfer-Encoding: base64\n"
+                                    << page.toBase64() << QByteArray("text/html");
+    QTest::newRow("no subtype") << QByteArray("Content-Type: text\n") << page
+                                << QByteArray("text/html");
+    QTest::newRow("blank in the subtype")
+        << QByteArray("Content-Type: text/ht ml\n") << page << QByteArray("text/html");
+    QTest::newRow("empty type") << QByteArray("Content-Type: \n") << page
+                                << QByteArray("text/html");
+    QTest::newRow("unregistered top-level type")
+        << QByteArray("Content-Type: foo/bar\n") << page << QByteArray("text/html");
+    QTest::newRow("valid picture type over a page")
+        << QByteArray("Content-Type: image/png\n") << page << QByteArray("image/png");
+    QTest::newRow("valid type with blanks and a comment")
+        << QByteArray("Content-Type: text / plain (saved by hand); charset=utf-8\n") << page
+        << QByteArray("text/plain");
+    QTest::newRow("x- top-level type")
+        << QByteArray("Content-Type: x-world/x-vrml\n") << page << QByteArray("x-world/x-vrml");
+    QTest::newRow("no type at all") << QByteArray() << page << QByteArray("text/plain");
+}
+
+void ArchiveReaderTest::readsRootOfInvalidType()
+{
+    QFETCH(QByteArray, headers);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, rootType);
+    const QByteArray picture = "Content-Type: image/png\nContent-Location: http://h/i.png\n\nPNG\n";
+    const auto read = readOrFail(related("", {headers + "\n" + body + "\n", picture}));
+    QVERIFY(read);
+    QCOMPARE(read->root().mimeType, rootType);
+    QCOMPARE(read->partAt(QStringLiteral("/http/h/i.png"))->mimeType, QByteArray("image/png"));
+}
+
+void ArchiveReaderTest::showsWholePartsOfUnclosedArchive_data()
+{
+    // Two whole parts, then what the file ends with in place of the closing boundary line.
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addColumn<int>("problem");
+    QTest::newRow("boundary line") << QByteArray("--B\n") << int(ArchiveProblem::None);
+    QTest::newRow("boundary line without line end")
+        << QByteArray("--B") << int(ArchiveProblem::None);
+    QTest::newRow("boundary line and blank lines")
+        << QByteArray("--B\n\n \n\t\n") << int(ArchiveProblem::None);
+    QTest::newRow("boundary line and a line of blanks")
+        << QByteArray("--B\n  \n") << int(ArchiveProblem::None);
+    QTest::newRow("boundary line twice") << QByteArray("--B\n--B\n") << int(ArchiveProblem::None);
+    QTest::newRow("nothing") << QByteArray() << int(ArchiveProblem::Truncated);
+    QTest::newRow("boundary line and cut headers")
+        << QByteArray("--B\nContent-Type: image/png\n") << int(ArchiveProblem::Truncated);
+    QTest::newRow("boundary line and a cut part")
+        << QByteArray("--B\nContent-Type: image/png\n\nPN") << int(ArchiveProblem::Truncated);
+    QTest::newRow("boundary line and text")
+        << QByteArray("--B\n\nnot blank\n") << int(ArchiveProblem::Truncated);
+}
+
+void ArchiveReaderTest::showsWholePartsOfUnclosedArchive()
+{
+    QFETCH(QByteArray, ending);
+    QFETCH(int, problem);
+    QByteArray bare = related("", {htmlPart("Content-Location: http://h/a.html\n"),
+                                   "Content-Type: image/png\nContent-Location: http://h/i.png\n"
+                                   "\nPNG\n"});
+    bare.chop(QByteArray("--B--\n").size());
+    bare += ending;
+    for (const QByteArray &bytes : {bare, QByteArray(bare).replace("\n", "\r\n")}) {
+        const ArchiveReadResult result = ArchiveReader::read(bytes);
+        QCOMPARE(int(result.problem), problem);
+        if (!result.archive)
+            continue;
+        QCOMPARE(result.archive->parts().size(), 2);
+        QCOMPARE(result.archive->root().body().trimmed(), QByteArray("<p>x</p>"));
+        QCOMPARE(result.archive->parts().at(1).body().trimmed(), QByteArray("PNG"));
+    }
 }
 
 void ArchiveReaderTest::rewritesReferencesIntoArchive_data()

@@ -110,6 +110,12 @@ void DocumentSourceTest::archiveRootsTheEngineShows_data()
     QTest::newRow("XHTML") << roots + "xhtml-root.mht" << QByteArray("application/xhtml+xml");
     QTest::newRow("picture") << roots + "picture-root.mht" << QByteArray("image/png");
     QTest::newRow("plain text") << roots + "text-root.mht" << QByteArray("text/plain");
+    QTest::newRow("page of an invalid type")
+        << roots + "page-of-invalid-type.mht" << QByteArray("text/html");
+    QTest::newRow("text of an invalid type")
+        << roots + "text-of-invalid-type.mht" << QByteArray("text/plain");
+    QTest::newRow("ending with a boundary line")
+        << roots + "ends-with-boundary-line.mht" << QByteArray("text/html");
 }
 
 void DocumentSourceTest::archiveRootsTheEngineShows()

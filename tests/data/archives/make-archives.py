@@ -223,7 +223,10 @@ def safety():
 def roots():
     """Archives whose main part is no HTML page but what the engine shows all the same: a
     picture saved as a web archive (as Chromium saves one, its type still text/html), a plain
-    text, and an XHTML page."""
+    text, and an XHTML page. Then archives that tools wrote wrongly but whose main part shows:
+    a page and a text under a type that is none ("image/com/something"), with no root named, and
+    an archive of whole parts that ends with a boundary line that opens a part instead of the
+    closing one."""
     related = b"MIME-Version: 1.0\nContent-Type: multipart/related; type=\"text/html\"; boundary=\"" \
               + b"----=_Root" + b"\"\n"
     picture = (b"Content-Type: image/png\nContent-Transfer-Encoding: base64\n"
@@ -236,6 +239,20 @@ def roots():
     for name, part in (("picture-root.mht", picture), ("text-root.mht", text),
                        ("xhtml-root.mht", xhtml)):
         write(os.path.join("roots", name), archive(related, b"----=_Root", [part]), crlf=True)
+
+    untyped = b"MIME-Version: 1.0\nContent-Type: multipart/related; boundary=\"----=_Root\"\n"
+    invalid = (b"Content-Type: image/com/something; charset=utf-8\n"
+               b"Content-Location: http://h/index.html\n")
+    page = (invalid, "<!DOCTYPE html>\n<html><body><p id=\"p\">Страница урока</p>"
+                     "<img src=\"square.png\"></body></html>\n".encode())
+    text = (invalid, "Заметки к уроку\n".encode())
+    for name, part in (("page-of-invalid-type.mht", page), ("text-of-invalid-type.mht", text)):
+        write(os.path.join("roots", name), archive(untyped, b"----=_Root", [part, picture]),
+              crlf=True)
+    whole = archive(related, b"----=_Root", [(page[0].replace(b"image/com/something", b"text/html"),
+                                              page[1]), picture])
+    write(os.path.join("roots", "ends-with-boundary-line.mht"),
+          whole[: -len(b"------=_Root--\n")] + b"------=_Root\n\n", crlf=True)
 
 
 def hostile():
@@ -261,6 +278,7 @@ def hostile():
             (b"Content-Type: text/html\nContent-Transfer-Encoding: x-zeran-packed\n"
              b"Content-Location: http://h/p.html\n", b"\x01\x02\x03 packed\n")]),
         "binary.mht": bytes((i * 7919 + 13) % 256 for i in range(4096)),
+        "boundary-line-only.mht": related + b"\n--" + boundary + b"\n\n",
         "many-parts.mht": related + b"\n" + (b"--" + boundary + b"\n\n") * 25000
         + b"--" + boundary + b"--\n",
     }
