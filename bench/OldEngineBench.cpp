@@ -1,0 +1,111 @@
+// What the old-engine layer costs a page: the rewriting of a lesson as the program serves it,
+// and click-to-loaded in the document pane for the same lesson as an old-engine page (served and
+// rewritten by the program, with the layer's script run before its own) and as a modern page
+// (shown from disk as it lies). The lesson is made here, as Word saved lessons of that time:
+// about 60 KB in windows-1251, style sheets, conditional comments and a script. Prints figures
+// only.
+//
+//   zeran_old_engine_bench
+#include "navigation/DocumentPane.h"
+#include "navigation/oldengine/OldEnginePage.h"
+#include "support/PaneFixture.h"
+#include "support/WebTestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int rewriteRounds = 500;
+constexpr int loadRounds = 9;
+
+QByteArray wordLesson()
+{
+    QByteArray page =
+        "<html xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:"
+        "office:office\">\r\n<head>\r\n<meta http-equiv=Content-Type content=\"text/html; "
+        "charset=windows-1251\">\r\n<title>\xd3\xf0\xee\xea</title>\r\n"
+        "<!--[if gte mso 9]><xml><o:DocumentProperties><o:Author>A</o:Author>"
+        "</o:DocumentProperties></xml><![endif]-->\r\n"
+        "<style>\r\np.MsoNormal { margin:0cm; font-size:12.0pt; font-family:\"Times New Roman\" }"
+        "\r\n.fade { filter:alpha(opacity=60) }\r\n</style>\r\n"
+        "<!--[if IE]><script>window.oldEngine = true;</script><![endif]-->\r\n"
+        "</head>\r\n<body lang=RU>\r\n";
+    const QByteArray sentence = "\xc7\xe5\xf0\xe0\xed\xe8\xf1\xf2\xe8\xea\xe0 = "
+                                "\xed\xe0\xf3\xea\xe0 \xee \xe7\xe5\xf0\xe0\xed\xe0\xf5. ";
+    for (int row = 0; page.size() < 60000; ++row) {
+        page +=
+            "<p class=MsoNormal style='text-indent:35.4pt'>" + sentence.repeated(4) + "</p>\r\n";
+        if (row % 20 == 0)
+            page += "<table border=1><tr><td class=fade>" + QByteArray::number(row) + "</td><td>" +
+                    sentence + "</td></tr></table>\r\n";
+    }
+    return page + "<script>document.title = document.title;</script>\r\n</body>\r\n</html>\r\n";
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void reportRewriting(const QByteArray &lesson)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype written = 0;
+    for (int round = 0; round < rewriteRounds; ++round)
+        written += OldEnginePage::rewrite(lesson).size();
+    const double perPageUs = double(timer.nsecsElapsed()) / 1000.0 / rewriteRounds;
+    std::printf("rewriting a %lld KB lesson: %.0f us a page (%.0f MB/s; %lld bytes out)\n",
+                static_cast<long long>(lesson.size() / 1024), perPageUs,
+                double(lesson.size()) / perPageUs, static_cast<long long>(written / rewriteRounds));
+}
+
+double msToOpen(PaneFixture &fixture, const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!fixture.open(path))
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    WebTestEnvironment::beforeApplication();
+    QApplication application(argc, argv);
+    const QByteArray lesson = wordLesson();
+    reportRewriting(lesson);
+
+    QTemporaryDir course;
+    QDir(course.path()).mkpath(QStringLiteral("lek"));
+    const QString old = course.filePath(QStringLiteral("lek/old.htm"));
+    const QString modern = course.filePath(QStringLiteral("lek/modern.htm"));
+    for (const auto &[path, bytes] :
+         {std::pair{old, lesson}, std::pair{modern, "<!DOCTYPE html>\r\n" + lesson}}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
+    }
+    PaneFixture fixture(course.path());
+    fixture.pane()->prepareFor(modern);
+    QList<double> oldTimes;
+    QList<double> modernTimes;
+    // Alternating, so that both meet the same state of the machine.
+    for (int round = 0; round < loadRounds; ++round) {
+        oldTimes << msToOpen(fixture, old);
+        modernTimes << msToOpen(fixture, modern);
+    }
+    std::printf("click to loaded, median of %d: old-engine page %.1f ms, the same page modern "
+                "%.1f ms\n",
+                loadRounds, median(oldTimes), median(modernTimes));
+    return 0;
+}
