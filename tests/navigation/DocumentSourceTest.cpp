@@ -40,7 +40,8 @@ void DocumentSourceTest::initTestCase()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
-    write(course + QStringLiteral("/lek/1.htm"), "<p>Урок 1</p>");
+    write(course + QStringLiteral("/lek/1.htm"), "<!DOCTYPE html><p>Урок 1</p>");
+    write(course + QStringLiteral("/lek/5.htm"), "<html><p>Урок 5</p>");
     write(course + QStringLiteral("/lek/3.htm"), "<p>Урок 3</p>");
     QVERIFY(QFile::setPermissions(course + QStringLiteral("/lek/3.htm"), QFileDevice::WriteOwner));
     write(m_folder.path() + QStringLiteral("/elsewhere.htm"), "<p>чужой</p>");
@@ -56,6 +57,7 @@ void DocumentSourceTest::course_data()
     QTest::addColumn<ShownDocument::Kind>("kind");
     QTest::addColumn<QString>("says");
     QTest::newRow("page") << "lek/1.htm" << ShownDocument::Kind::Page << "";
+    QTest::newRow("old-engine page") << "lek/5.htm" << ShownDocument::Kind::Page << "";
     QTest::newRow("archive") << "bilet/bil.mht" << ShownDocument::Kind::Archive << "";
     QTest::newRow("missing") << "lek/6.htm" << ShownDocument::Kind::Message << "Документ не найден";
     QTest::newRow("folder named like a document")
@@ -76,8 +78,11 @@ void DocumentSourceTest::course()
     const ShownDocument shown = DocumentSource(CourseFolder(course)).open(path);
     QCOMPARE(shown.kind, kind);
     QVERIFY2((shown.title + shown.text).contains(says), qPrintable(shown.title + shown.text));
+    // A page written for the old engine is served by the program, any other shown from disk.
     if (kind == ShownDocument::Kind::Page)
-        QCOMPARE(shown.url, QUrl::fromLocalFile(path));
+        QCOMPARE(shown.url, document == QLatin1String("lek/5.htm")
+                                ? QUrl(QStringLiteral("zeran-course://course/lek/5.htm"))
+                                : QUrl::fromLocalFile(path));
     if (kind == ShownDocument::Kind::Archive)
         QVERIFY(shown.archive && shown.archive->root().mimeType == "text/html");
     if (kind == ShownDocument::Kind::Message)
