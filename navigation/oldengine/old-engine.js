@@ -907,9 +907,14 @@
             get() {
                 return Array.from(this.cssRules, rule => rule.cssText).join('\n');
             },
+            // The sheet stays the same object, as scripts keep it and add rules to it later.
             set(text) {
-                if (this.ownerNode && this.ownerNode.localName === 'style')
-                    this.ownerNode.textContent = text;
+                const parsed = new CSSStyleSheet();
+                parsed.replaceSync(String(text));
+                while (this.cssRules.length)
+                    this.deleteRule(0);
+                for (const rule of Array.from(parsed.cssRules))
+                    this.insertRule(rule.cssText, this.cssRules.length);
             },
         });
     });
@@ -1094,6 +1099,7 @@
         scope.element = element;
         for (const name of ['attachEvent', 'detachEvent', 'fireEvent'])
             scope[name] = element[name].bind(element);
+        scope.createEventObject = document.createEventObject.bind(document);
         for (const property of component.properties) {
             if (!property.name)
                 continue;
