@@ -118,7 +118,10 @@
         for (const name of Object.keys(answers))
             define(navigator, name, { get: () => answers[name] });
         define(document, 'documentMode', { get: () => 7 });
-        // Handlers of that time show the error's description.
+    });
+
+    // Error handlers of that time show the error's description.
+    guarded('Error.description', () => {
         define(Error.prototype, 'description', {
             get() { return this.message; },
             set(value) { defineValue(this, 'description', value); },
