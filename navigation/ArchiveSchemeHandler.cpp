@@ -1,8 +1,13 @@
 #include "navigation/ArchiveSchemeHandler.h"
 
+#include "navigation/OldEngineEndpoint.h"
 #include "navigation/archive/ArchiveLocation.h"
 #include "navigation/archive/ArchiveReferenceRewriter.h"
 #include "navigation/archive/MhtmlArchive.h"
+#include "navigation/oldengine/OldEnginePage.h"
+#include "navigation/oldengine/OldEngineRule.h"
+#include "navigation/oldengine/OldStyleSheet.h"
+#include "navigation/oldengine/PageEncoding.h"
 
 #include <QBuffer>
 #include <QUrl>
@@ -13,7 +18,7 @@ namespace {
 
 // The type as it goes to the engine: a plain token, so that nothing in an archive's header can
 // smuggle more into it.
-QByteArray contentTypeOf(const QByteArray &mimeType, const QByteArray &charset)
+QByteArray plainContentType(const QByteArray &mimeType, const QByteArray &charset)
 {
     auto isToken = [](const QByteArray &text) {
         for (const char c : text) {
@@ -46,12 +51,16 @@ void ArchiveSchemeHandler::registerScheme()
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-ArchiveSchemeHandler::ArchiveSchemeHandler(QObject *parent) : QWebEngineUrlSchemeHandler(parent) {}
+ArchiveSchemeHandler::ArchiveSchemeHandler(OldEngineEndpoint *endpoint, QObject *parent)
+    : QWebEngineUrlSchemeHandler(parent), m_endpoint(endpoint)
+{}
 
 QUrl ArchiveSchemeHandler::show(std::shared_ptr<const MhtmlArchive> archive)
 {
     m_archive = std::move(archive);
     m_host = QStringLiteral("a%1").arg(++m_archivesShown);
+    const ArchivePart &root = m_archive->root();
+    m_oldEngine = root.mimeType == "text/html" && OldEngineRule::isOldEngine(root.body());
     return QUrl::fromEncoded(ArchiveLocation::urlOf(origin(), m_archive->root().path));
 }
 
@@ -59,6 +68,7 @@ void ArchiveSchemeHandler::release()
 {
     m_archive.reset();
     m_host.clear();
+    m_oldEngine = false;
 }
 
 QByteArray ArchiveSchemeHandler::origin() const
@@ -77,6 +87,10 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
+    if (OldEngineEndpoint::isFor(url)) {
+        m_endpoint->answer(job);
+        return;
+    }
     QString pathAndQuery = url.path(QUrl::FullyEncoded);
     if (url.hasQuery())
         pathAndQuery += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
@@ -85,10 +99,33 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
+    const QByteArray content = contentOf(*part);
     auto *buffer = new QBuffer(job);
-    buffer->setData(ArchiveReferenceRewriter::appliesTo(part->mimeType)
-                        ? ArchiveReferenceRewriter::rewrite(part->body(), *m_archive, origin())
-                        : part->body());
+    buffer->setData(content);
     buffer->open(QIODevice::ReadOnly);
-    job->reply(contentTypeOf(part->mimeType, part->charset), buffer);
+    job->reply(contentTypeOf(*part, content), buffer);
+}
+
+QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part) const
+{
+    const QByteArray body = part.body();
+    if (!ArchiveReferenceRewriter::appliesTo(part.mimeType))
+        return body;
+    const QByteArray content = ArchiveReferenceRewriter::rewrite(body, *m_archive, origin());
+    if (!m_oldEngine)
+        return content;
+    if (part.mimeType == "text/html")
+        return OldEngineRule::isOldEngine(content) ? OldEnginePage::rewrite(content) : content;
+    if (part.mimeType == "text/css")
+        return OldStyleSheet::rewrite(QString::fromLatin1(content)).toLatin1();
+    return content;
+}
+
+QByteArray ArchiveSchemeHandler::contentTypeOf(const ArchivePart &part,
+                                               const QByteArray &content) const
+{
+    // An old-engine page that names no character set is read as the old engine read it.
+    if (m_oldEngine && part.charset.isEmpty() && part.mimeType == "text/html")
+        return plainContentType(part.mimeType, PageEncoding::of(content));
+    return plainContentType(part.mimeType, part.charset);
 }

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+class ArchivePart;
 class MhtmlArchive;
+class OldEngineEndpoint;
 
 // Serves the parts of the web archive the document pane shows, from memory, under one URL scheme.
 //
@@ -12,6 +14,8 @@ class MhtmlArchive;
 // (see ArchiveLocation), so relative references between parts resolve as they did when the page
 // was saved. Every archive shown gets a fresh host: a URL of an archive no longer shown, or of a
 // part the archive does not hold, finds nothing. No URL leads anywhere but into the archive.
+// An archive whose page was written for the old engine has its pages and style sheets made
+// ready for today's engine on the way, as course pages served by the program have.
 class ArchiveSchemeHandler : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
@@ -22,7 +26,7 @@ public:
     // Must run before the application object exists.
     static void registerScheme();
 
-    explicit ArchiveSchemeHandler(QObject *parent = nullptr);
+    explicit ArchiveSchemeHandler(OldEngineEndpoint *endpoint, QObject *parent = nullptr);
 
     // Serves this archive from now on, in place of the one before; returns the URL of its root.
     QUrl show(std::shared_ptr<const MhtmlArchive> archive);
@@ -34,8 +38,12 @@ public:
 
 private:
     QByteArray origin() const;
+    QByteArray contentOf(const ArchivePart &part) const;
+    QByteArray contentTypeOf(const ArchivePart &part, const QByteArray &content) const;
 
+    OldEngineEndpoint *m_endpoint;
     std::shared_ptr<const MhtmlArchive> m_archive;
+    bool m_oldEngine = false;
     QString m_host;
     quint64 m_archivesShown = 0;
 };

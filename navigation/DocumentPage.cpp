@@ -2,8 +2,10 @@
 
 #include "navigation/DocumentRequestFilter.h"
 #include "navigation/OutwardLink.h"
+#include "navigation/ScriptDialogs.h"
 
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineView>
 
 DocumentPage::DocumentPage(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
                            QObject *parent)
@@ -16,6 +18,7 @@ void DocumentPage::show(const QUrl &url)
 {
     m_document = url;
     m_dialogsLeft = dialogsAllowed;
+    m_toldOfOldScripts = false;
     load(url);
 }
 
@@ -72,24 +75,24 @@ template <typename Dialog> bool DocumentPage::ask(Dialog dialog)
     return answer;
 }
 
-void DocumentPage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
+void DocumentPage::javaScriptAlert(const QUrl &, const QString &msg)
 {
     ask([&] {
-        QWebEnginePage::javaScriptAlert(securityOrigin, msg);
+        ScriptDialogs::alert(QWebEngineView::forPage(this), msg);
         return true;
     });
 }
 
-bool DocumentPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
+bool DocumentPage::javaScriptConfirm(const QUrl &, const QString &msg)
 {
-    return ask([&] { return QWebEnginePage::javaScriptConfirm(securityOrigin, msg); });
+    return ask([&] { return ScriptDialogs::confirm(QWebEngineView::forPage(this), msg); });
 }
 
-bool DocumentPage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg,
-                                    const QString &defaultValue, QString *result)
+bool DocumentPage::javaScriptPrompt(const QUrl &, const QString &msg, const QString &defaultValue,
+                                    QString *result)
 {
     return ask([&] {
-        return QWebEnginePage::javaScriptPrompt(securityOrigin, msg, defaultValue, result);
+        return ScriptDialogs::prompt(QWebEngineView::forPage(this), msg, defaultValue, result);
     });
 }
 
@@ -97,4 +100,15 @@ QStringList DocumentPage::chooseFiles(FileSelectionMode, const QStringList &, co
 {
     // Documents upload nothing, and a file dialog would leave its settings on disk.
     return {};
+}
+
+void DocumentPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message,
+                                            int, const QString &)
+{
+    // The old-engine layer says so when its document has parts in VBScript; the reader is told
+    // once a document. A page that says it falsely gains nothing but the same notice.
+    if (message == QLatin1String("zeran-old-engine:vbscript") && !m_toldOfOldScripts) {
+        m_toldOfOldScripts = true;
+        emit oldScriptsSkipped();
+    }
 }

@@ -35,6 +35,8 @@ signals:
     // A link or a script of the page leads to the web or to mail; clicked tells a link that
     // the reader may have clicked from a script's doing.
     void outwardLinkFollowed(const QUrl &url, bool clicked);
+    // The document has parts in VBScript, which do not run here; told once a document.
+    void oldScriptsSkipped();
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
@@ -42,6 +44,8 @@ protected:
     bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
     bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg,
                           const QString &defaultValue, QString *result) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
+                                  int lineNumber, const QString &sourceID) override;
     QStringList chooseFiles(FileSelectionMode mode, const QStringList &oldFiles,
                             const QStringList &acceptedMimeTypes) override;
 
@@ -54,4 +58,5 @@ private:
     QUrl m_document;
     int m_dialogsLeft = dialogsAllowed;
     bool m_askingReader = false;
+    bool m_toldOfOldScripts = false;
 };

@@ -1,16 +1,21 @@
 #include "navigation/DocumentPane.h"
 
 #include "navigation/ArchiveSchemeHandler.h"
+#include "navigation/CourseSchemeHandler.h"
 #include "navigation/DocumentFinder.h"
+#include "navigation/DocumentNotice.h"
 #include "navigation/DocumentPage.h"
 #include "navigation/DocumentPrinter.h"
 #include "navigation/DocumentRequestFilter.h"
 #include "navigation/DocumentZoom.h"
 #include "navigation/FindBar.h"
+#include "navigation/ModalDocumentDialog.h"
+#include "navigation/OldEngineEndpoint.h"
 #include "navigation/OutwardLink.h"
 #include "navigation/RendererMemoryGuard.h"
 #include "navigation/RequestPacer.h"
 #include "navigation/StuckPageWatch.h"
+#include "navigation/oldengine/ModalFeatures.h"
 
 #include <QChildEvent>
 #include <QContextMenuEvent>
@@ -39,6 +44,7 @@ DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFold
     m_finder = new DocumentFinder(this);
     m_zoom = new DocumentZoom(this);
     m_printer = new DocumentPrinter(this);
+    m_notice = new DocumentNotice(this);
     connect(this, &QWebEngineView::printRequested, this, &DocumentPane::printForPage);
     // An empty page gives the window its final kind of surface before it is first shown, so
     // that the window keeps the maximized state it asks for.
@@ -56,14 +62,22 @@ void DocumentPane::confineDocuments()
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+    // Pages of the old engine played their background sound as soon as they were shown.
+    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     m_filter = new DocumentRequestFilter(m_course, this);
     m_profile->setUrlRequestInterceptor(m_filter);
+    m_oldEngineEndpoint = new OldEngineEndpoint(this);
+    connect(m_oldEngineEndpoint, &OldEngineEndpoint::modalDialogRequested, this,
+            &DocumentPane::openModalDialog);
+    m_courseHandler = new CourseSchemeHandler(m_course, m_oldEngineEndpoint, this);
+    m_profile->installUrlSchemeHandler(CourseSchemeHandler::schemeName(), m_courseHandler);
 }
 
 DocumentPage *DocumentPane::newPage()
 {
     auto *fresh = new DocumentPage(m_profile, m_filter, this);
     connect(fresh, &DocumentPage::outwardLinkFollowed, this, &DocumentPane::followOutwardLink);
+    connect(fresh, &DocumentPage::oldScriptsSkipped, this, &DocumentPane::tellOfOldScripts);
     m_finder->follow(fresh);
     m_printer->follow(fresh);
     setPage(fresh);
@@ -83,7 +97,10 @@ void DocumentPane::openDocument(const QString &path)
 
 void DocumentPane::showDocument(const QString &path)
 {
-    // The archive shown before is let go whatever comes next.
+    // The archive shown before is let go whatever comes next, and so is a dialog of its.
+    if (m_modalDialog)
+        m_modalDialog->end();
+    m_notice->hide();
     if (m_archiveHandler)
         m_archiveHandler->release();
     present(m_source.open(path));
@@ -108,7 +125,9 @@ void DocumentPane::showCoursePage(const QUrl &url)
 {
     // A course page after another, or after a message of the program's own, keeps the page
     // and its view, which makes it quick; an archive's page is let go with its renderer.
-    if (m_page && (m_page->document().isLocalFile() || m_page->document().isEmpty())) {
+    const QUrl shown = m_page ? m_page->document() : QUrl();
+    if (m_page && (shown.isLocalFile() || shown.isEmpty() ||
+                   shown.scheme() == QLatin1String(CourseSchemeHandler::schemeName()))) {
         m_page->show(url);
         m_stuckWatch->watch(m_page);
         return;
@@ -138,7 +157,7 @@ ArchiveSchemeHandler *DocumentPane::archiveHandler()
 {
     if (m_archiveHandler)
         return m_archiveHandler;
-    m_archiveHandler = new ArchiveSchemeHandler(this);
+    m_archiveHandler = new ArchiveSchemeHandler(m_oldEngineEndpoint, this);
     m_profile->installUrlSchemeHandler(ArchiveSchemeHandler::schemeName(), m_archiveHandler);
     return m_archiveHandler;
 }
@@ -148,6 +167,28 @@ void DocumentPane::followOutwardLink(const QUrl &url, bool clicked)
     // Only a link the reader followed may leave the program; what a script follows goes nowhere.
     if (clicked && m_gesture.take())
         OutwardLink::offer(this, url);
+}
+
+ModalDocumentDialog *DocumentPane::modalDialog() const
+{
+    return m_modalDialog;
+}
+
+void DocumentPane::openModalDialog(QWebEngineUrlRequestJob *job, const QUrl &page,
+                                   const QString &features, const QString &arguments)
+{
+    // One dialog at a time, as a page waiting on one can ask for no other.
+    if (m_modalDialog)
+        m_modalDialog->end();
+    m_modalDialog = new ModalDocumentDialog(m_profile, m_filter, job, this);
+    m_modalDialog->open(page, arguments, ModalFeatures::sizeOf(features));
+}
+
+void DocumentPane::tellOfOldScripts()
+{
+    m_notice->tell(QStringLiteral("Части этого документа написаны на VBScript и здесь не "
+                                  "выполняются: кнопки, которые на них опираются, ничего не "
+                                  "делают."));
 }
 
 void DocumentPane::printForPage()
@@ -201,6 +242,7 @@ void DocumentPane::resizeEvent(QResizeEvent *event)
 {
     QWebEngineView::resizeEvent(event);
     m_finder->place();
+    m_notice->place();
 }
 
 void DocumentPane::childEvent(QChildEvent *event)

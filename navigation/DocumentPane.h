@@ -3,16 +3,22 @@
 #include "navigation/DocumentSource.h"
 #include "navigation/UserGesture.h"
 
+#include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
 class ArchiveSchemeHandler;
+class CourseSchemeHandler;
+class DocumentNotice;
 class DocumentFinder;
 class DocumentPage;
 class DocumentPrinter;
 class DocumentRequestFilter;
 class DocumentZoom;
+class ModalDocumentDialog;
+class OldEngineEndpoint;
 class QMenu;
+class QWebEngineUrlRequestJob;
 class QWebEngineProfile;
 class RendererMemoryGuard;
 class RequestPacer;
@@ -23,7 +29,8 @@ class StuckPageWatch;
 // follows a course page or a message in the same page, which is quick; a page that does not take
 // the next document (a script of the one before never returns) is let go for a new one, as is a
 // page that eats memory. Archives and messages get a page of their own. Finding, zoom and
-// printing are the reader's comforts around it.
+// printing are the reader's comforts around it. Pages written for the old engine are served by
+// the program, which gives them what that engine gave them, modal dialogs included.
 class DocumentPane : public QWebEngineView
 {
     Q_OBJECT
@@ -44,6 +51,9 @@ public:
     DocumentZoom *zoom() const { return m_zoom; }
     DocumentPrinter *printer() const { return m_printer; }
     RendererMemoryGuard *memoryGuard() const { return m_memoryGuard; }
+    DocumentNotice *notice() const { return m_notice; }
+    // The modal dialog a page of the document shown opened, while it is open.
+    ModalDocumentDialog *modalDialog() const;
     // Only what suits reading: copy, select all, find and print.
     QMenu *createContextMenu();
 
@@ -67,6 +77,9 @@ private:
     void showMessage(const QString &title, const QString &text);
     ArchiveSchemeHandler *archiveHandler();
     void followOutwardLink(const QUrl &url, bool clicked);
+    void openModalDialog(QWebEngineUrlRequestJob *job, const QUrl &page, const QString &features,
+                         const QString &arguments);
+    void tellOfOldScripts();
     void printForPage();
     void stopGreedyDocument(qint64 residentKiB);
     void reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
@@ -77,6 +90,10 @@ private:
     DocumentRequestFilter *m_filter = nullptr;
     DocumentPage *m_page = nullptr;
     ArchiveSchemeHandler *m_archiveHandler = nullptr;
+    OldEngineEndpoint *m_oldEngineEndpoint = nullptr;
+    CourseSchemeHandler *m_courseHandler = nullptr;
+    QPointer<ModalDocumentDialog> m_modalDialog;
+    DocumentNotice *m_notice = nullptr;
     RequestPacer *m_pacer = nullptr;
     RendererMemoryGuard *m_memoryGuard = nullptr;
     StuckPageWatch *m_stuckWatch = nullptr;

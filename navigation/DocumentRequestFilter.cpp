@@ -1,13 +1,15 @@
 #include "navigation/DocumentRequestFilter.h"
 
 #include "navigation/ArchiveSchemeHandler.h"
+#include "navigation/CourseSchemeHandler.h"
 
 #include <QUrl>
 
 namespace {
 
-// What a document may reach from where it comes from: course pages only files, archives only
-// their own parts; the program itself asks for both.
+// What a document may reach from where it comes from: course pages shown from disk only files,
+// those the program serves only what it serves them, archives only their own parts; the program
+// itself asks for all of them.
 bool mayReach(const QUrl &initiator, const QString &scheme)
 {
     return initiator.isEmpty() || initiator.scheme() == scheme;
@@ -24,7 +26,8 @@ bool DocumentRequestFilter::allows(const QUrl &url, const QUrl &initiator) const
     const QString scheme = url.scheme();
     if (url.isLocalFile())
         return mayReach(initiator, scheme) && m_course.holds(url.toLocalFile());
-    if (scheme == QLatin1String(ArchiveSchemeHandler::schemeName()))
+    if (scheme == QLatin1String(ArchiveSchemeHandler::schemeName()) ||
+        scheme == QLatin1String(CourseSchemeHandler::schemeName()))
         return mayReach(initiator, scheme);
     // Made inside the page itself, from what it has already.
     return scheme == QLatin1String("data") || scheme == QLatin1String("blob") ||

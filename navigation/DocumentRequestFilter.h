@@ -6,8 +6,9 @@
 
 // Decides every request of the documents shown, before it leaves the program. A course page
 // and what it loads (pictures, style sheets, scripts, frames, what its scripts read) come from
-// files inside the course folder; a web archive's page loads the parts of its archive; nothing
-// reaches a file outside the course, another scheme or the network.
+// files inside the course folder, read from disk or served by the program for an old-engine
+// page; a web archive's page loads the parts of its archive; nothing reaches a file outside the
+// course, another scheme or the network.
 class DocumentRequestFilter : public QWebEngineUrlRequestInterceptor
 {
     Q_OBJECT

@@ -1,9 +1,13 @@
 #include "navigation/DocumentSource.h"
 
+#include "navigation/CourseSchemeHandler.h"
 #include "navigation/archive/ArchivePath.h"
 #include "navigation/archive/ArchiveProblemText.h"
 #include "navigation/archive/ArchiveReader.h"
+#include "navigation/oldengine/OldEngineRule.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 DocumentSource::DocumentSource(const CourseFolder &course) : m_course(course) {}
@@ -25,10 +29,22 @@ ShownDocument DocumentSource::open(const QString &path) const
             tr("Файл «%1» ведёт за пределы папки курса; такие документы не показываются.")
                 .arg(path));
     if (!ArchivePath::isArchive(path))
-        return ShownDocument::page(QUrl::fromLocalFile(path));
+        return ShownDocument::page(pageUrl(path));
     const ArchiveReadResult result = ArchiveReader::readFile(path);
     if (!result.archive)
         return ShownDocument::message(ArchiveProblemText::title(),
                                       ArchiveProblemText::explain(result.problem, path));
     return ShownDocument::archiveOf(result.archive);
+}
+
+QUrl DocumentSource::pageUrl(const QString &path) const
+{
+    // An old-engine page is served by the program, which makes it ready for today's engine;
+    // any other page is shown from disk as it lies.
+    QFile page(path);
+    if (!page.open(QIODevice::ReadOnly) ||
+        !OldEngineRule::isOldEngine(page.read(OldEngineRule::headBytes)))
+        return QUrl::fromLocalFile(path);
+    return CourseSchemeHandler::urlOf(
+        QDir(m_course.root()).relativeFilePath(QDir::cleanPath(path)));
 }

@@ -5,7 +5,8 @@
 
 #include <QCoreApplication>
 
-// Decides what the document pane shows for a path: the page, the archive read afresh (the file
+// Decides what the document pane shows for a path: the page (from disk, or served by the program
+// when it was written for the old engine), the archive read afresh (the file
 // may have changed since it was last shown), or a message that says what is wrong with the
 // file: missing, unreadable, leading out of the course folder, or a broken archive.
 class DocumentSource
@@ -18,5 +19,7 @@ public:
     ShownDocument open(const QString &path) const;
 
 private:
+    QUrl pageUrl(const QString &path) const;
+
     CourseFolder m_course;
 };

@@ -1,6 +1,7 @@
 #include "shell/ProgramSetup.h"
 
 #include "navigation/ArchiveSchemeHandler.h"
+#include "navigation/CourseSchemeHandler.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -23,6 +24,7 @@ void ProgramSetup::beforeApplication()
     // The pictures live in a static library; the linker keeps them only when asked for.
     Q_INIT_RESOURCE(assets);
     ArchiveSchemeHandler::registerScheme();
+    CourseSchemeHandler::registerScheme();
     keepEngineOffline();
 }
 

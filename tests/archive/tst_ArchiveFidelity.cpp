@@ -4,6 +4,7 @@
 #include "archive/HostileArchives.h"
 #include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/DocumentPane.h"
+#include "navigation/OldEngineEndpoint.h"
 #include "navigation/archive/ArchiveProblemText.h"
 #include "navigation/archive/ArchiveReader.h"
 #include "support/PageProbe.h"
@@ -308,7 +309,8 @@ void ArchiveFidelityTest::servesOnlyRequestsToRead()
 
 void ArchiveFidelityTest::releasesArchiveShownBefore()
 {
-    ArchiveSchemeHandler handler;
+    OldEngineEndpoint endpoint;
+    ArchiveSchemeHandler handler(&endpoint);
     std::shared_ptr<const MhtmlArchive> archive =
         ArchiveReader::readFile(archives + QStringLiteral("chrome-utf-8.mhtml")).archive;
     QVERIFY(archive);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+class DocumentPage;
+class DocumentRequestFilter;
+class QWebEngineProfile;
+class QWebEngineUrlRequestJob;
+class QWebEngineView;
+
+// The window a page's showModalDialog opens: a page of the same course or archive, with the
+// arguments it was given as window.dialogArguments. The calling script waits on a request that
+// is answered when the dialog closes, with the dialog's window.returnValue. The dialog stays
+// above the main window but does not block it: choosing another document ends it.
+class ModalDocumentDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ModalDocumentDialog(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
+                        QWebEngineUrlRequestJob *job, QWidget *parent);
+
+    // Shows page with its arguments (JSON, as the calling page gave them) and size.
+    void open(const QUrl &page, const QString &arguments, const QSize &size);
+    // Ends the dialog at once; the calling script gets no return value.
+    void end();
+
+    DocumentPage *page() const { return m_page; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void finish();
+    void answer(const QByteArray &body);
+
+    QPointer<QWebEngineUrlRequestJob> m_job;
+    QWebEngineView *m_view;
+    DocumentPage *m_page;
+    QTimer m_lastWord;
+    bool m_finishing = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// An old-engine page made ready for today's engine before its parser sees it: conditional
+// comments resolved as the old engine resolved them, XML data islands kept as data rather than
+// shown, old style declarations rewritten (OldStyleSheet), and the compatibility layer's script
+// placed before every script of the page. The page's bytes are otherwise left as they are.
+class OldEnginePage
+{
+public:
+    // The path, on the page's own origin, where the program serves the layer's script.
+    static QString layerScriptPath();
+    // The layer's script, which gives a page the old engine's objects and answers.
+    static QByteArray layerScript();
+
+    static QByteArray rewrite(const QByteArray &html);
+
+private:
+    static QString keepDataIslands(const QString &page);
+    static QString rewriteStyles(const QString &page);
+    static QString withLayerScript(const QString &page);
+};
