@@ -76,6 +76,21 @@ QByteArray ArchiveSchemeHandler::origin() const
     return schemeName() + "://" + m_host.toLatin1();
 }
 
+bool ArchiveSchemeHandler::serves(const QUrl &url) const
+{
+    return partOf(url) != nullptr;
+}
+
+const ArchivePart *ArchiveSchemeHandler::partOf(const QUrl &url) const
+{
+    if (!m_archive || url.host() != m_host)
+        return nullptr;
+    QString pathAndQuery = url.path(QUrl::FullyEncoded);
+    if (url.hasQuery())
+        pathAndQuery += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
+    return m_archive->partAt(pathAndQuery);
+}
+
 void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
@@ -91,10 +106,7 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         m_endpoint->answer(job);
         return;
     }
-    QString pathAndQuery = url.path(QUrl::FullyEncoded);
-    if (url.hasQuery())
-        pathAndQuery += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
-    const ArchivePart *part = m_archive->partAt(pathAndQuery);
+    const ArchivePart *part = partOf(url);
     if (!part) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;

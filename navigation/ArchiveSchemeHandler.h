@@ -34,10 +34,14 @@ public:
     // Serves nothing any more and lets go of the archive.
     void release();
 
+    // Whether url names a part of the archive shown.
+    bool serves(const QUrl &url) const;
+
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
 private:
     QByteArray origin() const;
+    const ArchivePart *partOf(const QUrl &url) const;
     QByteArray contentOf(const ArchivePart &part) const;
     QByteArray contentTypeOf(const ArchivePart &part, const QByteArray &content) const;
 

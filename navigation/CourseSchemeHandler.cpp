@@ -69,6 +69,11 @@ CourseSchemeHandler::CourseSchemeHandler(const CourseFolder &course, OldEngineEn
     : QWebEngineUrlSchemeHandler(parent), m_course(course), m_endpoint(endpoint)
 {}
 
+bool CourseSchemeHandler::serves(const QUrl &url) const
+{
+    return url.host() == host && !fileOf(url).isEmpty();
+}
+
 void CourseSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();

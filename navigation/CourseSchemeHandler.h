@@ -29,6 +29,9 @@ public:
     CourseSchemeHandler(const CourseFolder &course, OldEngineEndpoint *endpoint,
                         QObject *parent = nullptr);
 
+    // Whether url names a file this handler serves.
+    bool serves(const QUrl &url) const;
+
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
 private:

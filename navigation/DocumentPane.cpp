@@ -192,6 +192,14 @@ ModalDocumentDialog *DocumentPane::modalDialog() const
 void DocumentPane::openModalDialog(QWebEngineUrlRequestJob *job, const QUrl &page,
                                    const QString &features, const QString &arguments)
 {
+    // A dialog only for a page that is there to be shown; the calling script goes on at once.
+    const bool there = page.scheme() == QLatin1String(CourseSchemeHandler::schemeName())
+                           ? m_courseHandler->serves(page)
+                           : m_archiveHandler && m_archiveHandler->serves(page);
+    if (!there) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
     // One dialog at a time, as a page waiting on one can ask for no other.
     if (m_modalDialog)
         m_modalDialog->end();
