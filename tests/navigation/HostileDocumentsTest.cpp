@@ -6,7 +6,6 @@
 #include "navigation/DocumentPage.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/RendererMemoryGuard.h"
-#include "support/EmptyHome.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/Wait.h"
@@ -33,8 +32,6 @@
 #include <QUdpSocket>
 
 namespace {
-
-const EmptyHome *home = nullptr;
 
 // Counts every connection and datagram that reaches one port of the loopback address.
 class LoopbackListener : public QObject
@@ -180,7 +177,7 @@ void HostileDocumentsTest::cleanupTestCase()
 {
     m_fixture.reset();
     QTest::qWait(500);
-    const QStringList written = home->entries();
+    const QStringList written = WebTestEnvironment::home().entries();
     QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
 }
 
@@ -483,5 +480,5 @@ void HostileDocumentsTest::fileFieldsChooseNothing()
     QCOMPARE(evaluate(QStringLiteral("document.getElementById('field').files.length")).toInt(), 0);
 }
 
-ZERAN_WEB_TEST_MAIN_IN_EMPTY_HOME(HostileDocumentsTest, home)
+ZERAN_WEB_TEST_MAIN(HostileDocumentsTest)
 #include "HostileDocumentsTest.moc"

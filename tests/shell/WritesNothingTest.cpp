@@ -3,7 +3,6 @@
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPane.h"
 #include "shell/main.h"
-#include "support/EmptyHome.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -13,10 +12,6 @@
 
 #include <functional>
 #include <memory>
-
-namespace {
-const EmptyHome *home = nullptr;
-}
 
 class WritesNothingTest : public QObject
 {
@@ -57,9 +52,9 @@ void WritesNothingTest::openingEveryDocumentWritesNothing()
         QCOMPARE(loaded.size(), 14);
     }
     QTest::qWait(500);
-    const QStringList written = home->entries();
+    const QStringList written = WebTestEnvironment::home().entries();
     QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
 }
 
-ZERAN_WEB_TEST_MAIN_IN_EMPTY_HOME(WritesNothingTest, home)
+ZERAN_WEB_TEST_MAIN(WritesNothingTest)
 #include "WritesNothingTest.moc"

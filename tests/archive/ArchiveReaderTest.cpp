@@ -396,4 +396,4 @@ void ArchiveReaderTest::readsEveryArchive()
 }
 
 QTEST_GUILESS_MAIN(ArchiveReaderTest)
-#include "tst_ArchiveReader.moc"
+#include "ArchiveReaderTest.moc"

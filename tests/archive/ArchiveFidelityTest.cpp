@@ -320,4 +320,4 @@ void ArchiveFidelityTest::releasesArchiveShownBefore()
 }
 
 ZERAN_WEB_TEST_MAIN(ArchiveFidelityTest)
-#include "tst_ArchiveFidelity.moc"
+#include "ArchiveFidelityTest.moc"
