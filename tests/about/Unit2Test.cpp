@@ -64,6 +64,8 @@ void Unit2Test::createdHiddenWithItsDesign()
     QVERIFY(children.indexOf(form->RzLEDDisplay1) < children.indexOf(form->RzMemo1));
 }
 
+// The lines are written out on purpose: they pin the window's fixed design, spaces at the ends
+// and the empty line included.
 void Unit2Test::memoHoldsTheTwelveLinesExactly()
 {
     const QStringList expected{"Программа ",

@@ -12,6 +12,7 @@
 #include "shell/main.h"
 #include "soak/SoakRun.h"
 #include "support/EmptyHome.h"
+#include "support/MainWindowParts.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -57,7 +58,8 @@ int main(int argc, char *argv[])
             std::printf("FAIL: the main window was never shown\n");
             return 1;
         }
-        if (!Wait::until([&] { return !window.Wb->page()->isLoading(); }, loadTimeoutMs)) {
+        if (!Wait::until([&] { return !MainWindowParts(window).Wb->page()->isLoading(); },
+                         loadTimeoutMs)) {
             std::printf("FAIL: the document pane never finished its first, empty page\n");
             return 1;
         }
