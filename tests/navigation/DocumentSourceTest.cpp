@@ -4,6 +4,7 @@
 // (tests/as-ordinary-user.sh), so a file without read rights is unreadable.
 #include "navigation/DocumentSource.h"
 #include "navigation/archive/MhtmlArchive.h"
+#include "support/TestFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,9 +34,7 @@ void DocumentSourceTest::initTestCase()
     QVERIFY(QDir().mkpath(course + QStringLiteral("/lek/2.htm")));
     QVERIFY(QDir().mkpath(course + QStringLiteral("/bilet")));
     const auto write = [](const QString &path, const QByteArray &bytes) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(TestFile::write(path, bytes));
     };
     write(course + QStringLiteral("/lek/1.htm"), "<p>Урок 1</p>");
     write(course + QStringLiteral("/lek/3.htm"), "<p>Урок 3</p>");

@@ -8,6 +8,7 @@
 #include "navigation/RendererMemoryGuard.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
+#include "support/TestFile.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -193,9 +194,7 @@ void HostileDocumentsTest::makeCourse()
     QVERIFY(QDir().mkpath(outside));
     QVERIFY(QDir().mkpath(root + QStringLiteral("/elsewhere-lab")));
     const auto write = [](const QString &path, const QByteArray &bytes) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(TestFile::write(path, bytes));
     };
     write(outside + QStringLiteral("/secret.txt"), "zeran-secret");
     write(outside + QStringLiteral("/secret.htm"), "<p>zeran-secret</p>");
