@@ -53,7 +53,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Tests reach the elements through it, as they are the window's own.
+    // Hands the elements to tests and benchmarks; nothing else reaches them.
     friend class MainWindowParts;
 
     void createWindow();
