@@ -22,5 +22,5 @@ test: build
 
 # The long soak run (a few minutes): 10,000 random user actions in the real main window.
 soak: configure
-	@cmake --build $(BUILD_DIR) -j2 --target zeran_soak
+	@cmake --build $(BUILD_DIR) -j2 --target SoakTest
 	@scripts/soak.sh $(BUILD_DIR)

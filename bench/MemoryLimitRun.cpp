@@ -7,7 +7,9 @@
 //   bench/memory-limit [BUILD_DIR]
 #include "navigation/DocumentPane.h"
 #include "navigation/RendererMemoryGuard.h"
+#include "support/PageProbe.h"
 #include "support/ProcessTreeMemory.h"
+#include "support/TestFile.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -21,24 +23,7 @@
 namespace {
 
 constexpr int sampleMs = 50;
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString pageText(QWebEnginePage *page)
-{
-    QString text;
-    bool done = false;
-    page->toPlainText([&](const QString &result) {
-        text = result;
-        done = true;
-    });
-    Wait::until([&] { return done; }, 5000);
-    return text;
-}
+constexpr int pageAnswerMs = 5000;
 
 } // namespace
 
@@ -50,8 +35,8 @@ int main(int, char *argv[])
     QTemporaryDir course;
     QFile eats(QStringLiteral(ZERAN_TEST_DATA "/hostile-course/lek/eats.htm"));
     if (!course.isValid() || !eats.open(QIODevice::ReadOnly) ||
-        !write(course.filePath(QStringLiteral("eats.htm")), eats.readAll()) ||
-        !write(course.filePath(QStringLiteral("plain.htm")), "<p>Next lesson</p>"))
+        !TestFile::write(course.filePath(QStringLiteral("eats.htm")), eats.readAll()) ||
+        !TestFile::write(course.filePath(QStringLiteral("plain.htm")), "<p>Next lesson</p>"))
         return 1;
 
     QWebEngineProfile profile;
@@ -73,14 +58,19 @@ int main(int, char *argv[])
             peakRendererKiB = std::max(
                 peakRendererKiB, RendererMemoryGuard::residentKiB(pane.page()->renderProcessPid()));
             QTest::qWait(sampleMs);
-            return pageText(pane.page()).contains(QStringLiteral("Документ остановлен"));
+            return PageProbe::text(pane.page(), pageAnswerMs)
+                .contains(QStringLiteral("Документ остановлен"));
         },
         120000);
     const double stopSeconds = clock.nsecsElapsed() / 1e9;
     clock.restart();
     pane.openDocument(course.filePath(QStringLiteral("plain.htm")));
     const bool next = Wait::until(
-        [&] { return pageText(pane.page()).contains(QStringLiteral("Next lesson")); }, 20000);
+        [&] {
+            return PageProbe::text(pane.page(), pageAnswerMs)
+                .contains(QStringLiteral("Next lesson"));
+        },
+        20000);
     const double nextMs = clock.nsecsElapsed() / 1e6;
     QTest::qWait(1000);
     const qint64 afterKiB = ProcessTreeMemory::pssKiB(program);

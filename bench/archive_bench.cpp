@@ -4,12 +4,13 @@
 // MHTML loader. Prints figures only.
 #include "navigation/DocumentPane.h"
 #include "navigation/archive/ArchiveReader.h"
-#include "shell/ProgramSetup.h"
+#include "support/TestFile.h"
+#include "support/WebTestEnvironment.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -21,7 +22,6 @@
 
 #include <cstring>
 #include <functional>
-#include <unistd.h>
 
 #undef signals
 #include <gmime/gmime.h>
@@ -169,18 +169,14 @@ void report(const char *what, double milliseconds, qint64 bytes)
 
 int main(int argc, char *argv[])
 {
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    ProgramSetup::beforeApplication();
+    WebTestEnvironment::beforeApplication();
     QApplication app(argc, argv);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.mht"));
     const QByteArray bytes = makeArchive();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!TestFile::write(path, bytes))
         return 1;
-    file.close();
     std::printf("archive: %.1f MB, %d pictures (base64), %d pages (quoted-printable)\n\n",
                 double(bytes.size()) / (1024.0 * 1024.0), pictureCount, pageCount);
 

@@ -8,42 +8,42 @@
 #include <QTimerEvent>
 
 ClockBar::ClockBar(QWidget *parent)
-    : QWidget(parent), timeSource([] { return QTime::currentTime(); }),
-      shown(ClockText::of(timeSource()))
+    : QWidget(parent), m_timeSource([] { return QTime::currentTime(); }),
+      m_shown(ClockText::of(m_timeSource()))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    timer.start(interval, Qt::CoarseTimer, this);
+    m_timer.start(m_interval, Qt::CoarseTimer, this);
 }
 
 void ClockBar::setRefreshInterval(int milliseconds)
 {
-    if (milliseconds == interval || milliseconds <= 0)
+    if (milliseconds == m_interval || milliseconds <= 0)
         return;
-    interval = milliseconds;
-    timer.start(interval, Qt::CoarseTimer, this);
+    m_interval = milliseconds;
+    m_timer.start(m_interval, Qt::CoarseTimer, this);
 }
 
 void ClockBar::setTextColor(const QColor &textColour)
 {
-    if (textColour == colour)
+    if (textColour == m_colour)
         return;
-    colour = textColour;
+    m_colour = textColour;
     update();
 }
 
 void ClockBar::setTimeSource(TimeSource source)
 {
-    timeSource = std::move(source);
+    m_timeSource = std::move(source);
     refresh();
 }
 
 void ClockBar::refresh()
 {
-    const QString next = ClockText::of(timeSource());
-    if (next == shown)
+    const QString next = ClockText::of(m_timeSource());
+    if (next == m_shown)
         return;
-    const QRect changed = changedCells(shown, next);
-    shown = next;
+    const QRect changed = changedCells(m_shown, next);
+    m_shown = next;
     update(changed);
 }
 
@@ -65,17 +65,17 @@ void ClockBar::paintEvent(QPaintEvent *event)
     const QRect inner = Bevel::draw(painter, rect(), Bevel::Style::Raised, palette());
     Bevel::draw(painter, inner, Bevel::Style::Lowered, palette());
     painter.setFont(font());
-    painter.setPen(colour);
-    for (int i = 0; i < shown.size(); ++i) {
+    painter.setPen(m_colour);
+    for (int i = 0; i < m_shown.size(); ++i) {
         const QRect cell = cellRect(i);
         if (event->rect().intersects(cell))
-            painter.drawText(cell, Qt::AlignCenter, shown.at(i));
+            painter.drawText(cell, Qt::AlignCenter, m_shown.at(i));
     }
 }
 
 void ClockBar::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == timer.timerId())
+    if (event->timerId() == m_timer.timerId())
         refresh();
     else
         QWidget::timerEvent(event);

@@ -21,11 +21,11 @@ public:
 
     explicit ClockBar(QWidget *parent = nullptr);
 
-    int refreshInterval() const { return interval; }
+    int refreshInterval() const { return m_interval; }
     void setRefreshInterval(int milliseconds);
-    QColor textColor() const { return colour; }
+    QColor textColor() const { return m_colour; }
     void setTextColor(const QColor &textColour);
-    QString shownText() const { return shown; }
+    QString shownText() const { return m_shown; }
 
     // Where the time comes from; the local clock unless replaced.
     void setTimeSource(TimeSource source);
@@ -42,9 +42,9 @@ protected:
 private:
     QRect changedCells(const QString &before, const QString &after) const;
 
-    TimeSource timeSource;
-    QBasicTimer timer;
-    QString shown;
-    QColor colour{Qt::black};
-    int interval = 450;
+    TimeSource m_timeSource;
+    QBasicTimer m_timer;
+    QString m_shown;
+    QColor m_colour{Qt::black};
+    int m_interval = 450;
 };

@@ -5,13 +5,13 @@ DockPanel::DockPanel(QWidget *parent) : QWidget(parent) {}
 void DockPanel::setDock(QWidget *child, Dock dock)
 {
     // Docking a child again places it anew, with the extent it has now.
-    docks.insert(child, dock);
+    m_docks.insert(child, dock);
     arrange();
 }
 
 DockPanel::Dock DockPanel::dock(QWidget *child) const
 {
-    return docks.value(child, Dock::None);
+    return m_docks.value(child, Dock::None);
 }
 
 void DockPanel::resizeEvent(QResizeEvent *event)
@@ -26,7 +26,7 @@ void DockPanel::arrange()
     for (Dock pass : {Dock::Top, Dock::Bottom, Dock::Left, Dock::Right, Dock::Fill}) {
         for (QObject *object : children()) {
             auto *child = qobject_cast<QWidget *>(object);
-            if (!child || docks.value(child, Dock::None) != pass)
+            if (!child || m_docks.value(child, Dock::None) != pass)
                 continue;
             switch (pass) {
             case Dock::Top:

@@ -25,5 +25,5 @@ protected:
 private:
     void arrange();
 
-    QHash<const QWidget *, Dock> docks;
+    QHash<const QWidget *, Dock> m_docks;
 };

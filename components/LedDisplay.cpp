@@ -13,7 +13,7 @@ constexpr int innerBorderLine = 1;
 } // namespace
 
 LedDisplay::LedDisplay(QWidget *parent)
-    : QWidget(parent), innerBorder(palette().color(QPalette::Highlight).lighter(160))
+    : QWidget(parent), m_innerBorder(palette().color(QPalette::Highlight).lighter(160))
 {
     // Every pixel comes from the cached background or the lit dots.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -22,89 +22,89 @@ LedDisplay::LedDisplay(QWidget *parent)
 
 void LedDisplay::setText(const QString &text)
 {
-    if (text == shownText)
+    if (text == m_shownText)
         return;
-    shownText = text;
-    characters = text.toStdU32String();
-    step = 0;
+    m_shownText = text;
+    m_characters = text.toStdU32String();
+    m_step = 0;
     update(innerRect());
 }
 
 void LedDisplay::setBackgroundColor(const QColor &colour)
 {
-    if (colour == background)
+    if (colour == m_background)
         return;
-    background = colour;
+    m_background = colour;
     changeLook();
 }
 
 void LedDisplay::setLitColor(const QColor &colour)
 {
-    if (colour == lit)
+    if (colour == m_lit)
         return;
-    lit = colour;
+    m_lit = colour;
     update(innerRect());
 }
 
 void LedDisplay::setUnlitColor(const QColor &colour)
 {
-    if (colour == unlit)
+    if (colour == m_unlit)
         return;
-    unlit = colour;
+    m_unlit = colour;
     changeLook();
 }
 
 void LedDisplay::setInnerBorderColor(const QColor &colour)
 {
-    if (colour == innerBorder)
+    if (colour == m_innerBorder)
         return;
-    innerBorder = colour;
+    m_innerBorder = colour;
     changeLook();
 }
 
 void LedDisplay::setBorderWidth(int pixels)
 {
-    if (pixels == gapWidth || pixels < 0)
+    if (pixels == m_gapWidth || pixels < 0)
         return;
-    gapWidth = pixels;
+    m_gapWidth = pixels;
     changeLook();
 }
 
 void LedDisplay::setScrolling(bool on)
 {
-    if (on == scrolling)
+    if (on == m_scrolling)
         return;
-    scrolling = on;
-    step = 0;
+    m_scrolling = on;
+    m_step = 0;
     restartTimer();
     update(innerRect());
 }
 
 void LedDisplay::setScrollDelay(int milliseconds)
 {
-    if (milliseconds == delay || milliseconds <= 0)
+    if (milliseconds == m_delay || milliseconds <= 0)
         return;
-    delay = milliseconds;
+    m_delay = milliseconds;
     restartTimer();
 }
 
 QRect LedDisplay::innerRect() const
 {
-    const int edge = outerBorder + gapWidth + innerBorderLine;
+    const int edge = outerBorder + m_gapWidth + innerBorderLine;
     return rect().adjusted(edge, edge, -edge, -edge);
 }
 
 LedGeometry LedDisplay::dotGrid() const
 {
-    return LedGeometry(innerRect().size(), int(characters.size()));
+    return LedGeometry(innerRect().size(), int(m_characters.size()));
 }
 
 void LedDisplay::advance()
 {
-    const QRect before = textArea(step);
-    step = (step + 1) % qMax(1, dotGrid().stepsPerRound());
+    const QRect before = textArea(m_step);
+    m_step = (m_step + 1) % qMax(1, dotGrid().stepsPerRound());
     // What the text left and what it reached; nothing when it moves outside the display.
-    const QRect changed = (before & innerRect()) | (textArea(step) & innerRect());
+    const QRect changed = (before & innerRect()) | (textArea(m_step) & innerRect());
     if (!changed.isEmpty())
         update(changed);
 }
@@ -119,20 +119,20 @@ void LedDisplay::paintEvent(QPaintEvent *event)
 
 void LedDisplay::resizeEvent(QResizeEvent *event)
 {
-    backgroundCache = QPixmap();
+    m_backgroundCache = QPixmap();
     QWidget::resizeEvent(event);
 }
 
 void LedDisplay::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange)
-        backgroundCache = QPixmap();
+        m_backgroundCache = QPixmap();
     QWidget::changeEvent(event);
 }
 
 void LedDisplay::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == timer.timerId())
+    if (event->timerId() == m_timer.timerId())
         advance();
     else
         QWidget::timerEvent(event);
@@ -140,27 +140,27 @@ void LedDisplay::timerEvent(QTimerEvent *event)
 
 void LedDisplay::restartTimer()
 {
-    if (scrolling)
-        timer.start(delay, Qt::CoarseTimer, this);
+    if (m_scrolling)
+        m_timer.start(m_delay, Qt::CoarseTimer, this);
     else
-        timer.stop();
+        m_timer.stop();
 }
 
 void LedDisplay::changeLook()
 {
-    backgroundCache = QPixmap();
+    m_backgroundCache = QPixmap();
     update();
 }
 
 int LedDisplay::textColumnAt(int atStep) const
 {
-    return scrolling ? dotGrid().textColumnAt(atStep) : 0;
+    return m_scrolling ? dotGrid().textColumnAt(atStep) : 0;
 }
 
 QRect LedDisplay::textArea(int atStep) const
 {
     QRect area = dotGrid().textRect(atStep);
-    if (!scrolling)
+    if (!m_scrolling)
         area.moveLeft(0);
     return area.translated(innerRect().topLeft());
 }
@@ -168,24 +168,24 @@ QRect LedDisplay::textArea(int atStep) const
 const QPixmap &LedDisplay::unlitBackground()
 {
     const qreal ratio = devicePixelRatioF();
-    if (backgroundCache.isNull() || backgroundCache.devicePixelRatioF() != ratio) {
-        backgroundCache = QPixmap(size() * ratio);
-        backgroundCache.setDevicePixelRatio(ratio);
-        QPainter painter(&backgroundCache);
+    if (m_backgroundCache.isNull() || m_backgroundCache.devicePixelRatioF() != ratio) {
+        m_backgroundCache = QPixmap(size() * ratio);
+        m_backgroundCache.setDevicePixelRatio(ratio);
+        QPainter painter(&m_backgroundCache);
         paintBorders(painter);
         paintUnlitGrid(painter);
     }
-    return backgroundCache;
+    return m_backgroundCache;
 }
 
 void LedDisplay::paintBorders(QPainter &painter) const
 {
-    painter.fillRect(rect(), background);
+    painter.fillRect(rect(), m_background);
     // The status style: a single sunken line.
     Bevel::draw(painter, rect(), Bevel::Style::Lowered, palette());
-    const int edge = outerBorder + gapWidth;
+    const int edge = outerBorder + m_gapWidth;
     const QRect line = rect().adjusted(edge, edge, -edge - 1, -edge - 1);
-    painter.setPen(innerBorder);
+    painter.setPen(m_innerBorder);
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(line, 2, 2);
 }
@@ -199,7 +199,7 @@ void LedDisplay::paintUnlitGrid(QPainter &painter) const
     painter.translate(inner.topLeft());
     for (int row = 0; row < LedGeometry::cellRows; ++row) {
         for (int column = 0; column < grid.columnsAcross(); ++column)
-            painter.fillRect(grid.dotRect(column, row), unlit);
+            painter.fillRect(grid.dotRect(column, row), m_unlit);
     }
     painter.restore();
 }
@@ -210,12 +210,12 @@ void LedDisplay::paintText(QPainter &painter, const QRect &area) const
         return;
     const LedGeometry grid = dotGrid();
     const QRect inner = innerRect();
-    const int firstColumn = textColumnAt(step);
+    const int firstColumn = textColumnAt(m_step);
     painter.save();
     painter.setClipRect(area);
     painter.translate(inner.topLeft());
     const QRect visible = area.translated(-inner.topLeft());
-    for (int index = 0; index < int(characters.size()); ++index) {
+    for (int index = 0; index < int(m_characters.size()); ++index) {
         const int cellColumn = firstColumn + index * LedGeometry::cellColumns;
         const QRect cell(cellColumn * grid.pitch(), 0, LedGeometry::cellColumns * grid.pitch(),
                          inner.height());
@@ -223,8 +223,8 @@ void LedDisplay::paintText(QPainter &painter, const QRect &area) const
             continue;
         for (int row = 0; row < LedFont::rows; ++row) {
             for (int column = 0; column < LedFont::columns; ++column) {
-                if (LedFont::isLit(characters[index], column, row))
-                    painter.fillRect(grid.dotRect(cellColumn + column, row), lit);
+                if (LedFont::isLit(m_characters[index], column, row))
+                    painter.fillRect(grid.dotRect(cellColumn + column, row), m_lit);
             }
         }
     }

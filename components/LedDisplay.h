@@ -26,28 +26,28 @@ class LedDisplay : public QWidget
 public:
     explicit LedDisplay(QWidget *parent = nullptr);
 
-    QString text() const { return shownText; }
+    QString text() const { return m_shownText; }
     void setText(const QString &text);
-    QColor backgroundColor() const { return background; }
+    QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor &colour);
-    QColor litColor() const { return lit; }
+    QColor litColor() const { return m_lit; }
     void setLitColor(const QColor &colour);
-    QColor unlitColor() const { return unlit; }
+    QColor unlitColor() const { return m_unlit; }
     void setUnlitColor(const QColor &colour);
-    QColor innerBorderColor() const { return innerBorder; }
+    QColor innerBorderColor() const { return m_innerBorder; }
     void setInnerBorderColor(const QColor &colour);
-    int borderWidth() const { return gapWidth; }
+    int borderWidth() const { return m_gapWidth; }
     void setBorderWidth(int pixels);
-    bool isScrolling() const { return scrolling; }
+    bool isScrolling() const { return m_scrolling; }
     void setScrolling(bool on);
-    int scrollDelay() const { return delay; }
+    int scrollDelay() const { return m_delay; }
     void setScrollDelay(int milliseconds);
 
     // The area inside both borders, where the dots lie.
     QRect innerRect() const;
     LedGeometry dotGrid() const;
     // Steps taken since the text last started at the right edge.
-    int scrollStep() const { return step; }
+    int scrollStep() const { return m_step; }
     // Moves the text one dot column on; the timer calls it every scroll delay.
     void advance();
 
@@ -67,16 +67,16 @@ private:
     void paintUnlitGrid(QPainter &painter) const;
     void paintText(QPainter &painter, const QRect &area) const;
 
-    QString shownText;
-    std::u32string characters;
-    QColor background{0, 128, 128};
-    QColor lit{255, 255, 0};
-    QColor unlit{0, 51, 0};
-    QColor innerBorder;
-    int gapWidth = 2;
-    bool scrolling = true;
-    int delay = 100;
-    int step = 0;
-    QBasicTimer timer;
-    QPixmap backgroundCache;
+    QString m_shownText;
+    std::u32string m_characters;
+    QColor m_background{0, 128, 128};
+    QColor m_lit{255, 255, 0};
+    QColor m_unlit{0, 51, 0};
+    QColor m_innerBorder;
+    int m_gapWidth = 2;
+    bool m_scrolling = true;
+    int m_delay = 100;
+    int m_step = 0;
+    QBasicTimer m_timer;
+    QPixmap m_backgroundCache;
 };

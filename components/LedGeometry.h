@@ -16,13 +16,13 @@ public:
 
     LedGeometry(QSize innerSize, int characterCount);
 
-    int dotSize() const { return dot; }
-    int gap() const { return dotGap; }
-    int pitch() const { return dot + dotGap; }
+    int dotSize() const { return m_dot; }
+    int gap() const { return m_dotGap; }
+    int pitch() const { return m_dot + m_dotGap; }
     // Grid columns needed to cover the inner width; the last may be cut by the right edge.
     int columnsAcross() const;
     int rowsTop() const;
-    int textColumns() const { return characters * cellColumns; }
+    int textColumns() const { return m_characters * cellColumns; }
     int textWidth() const { return textColumns() * pitch(); }
 
     // Steps from one start at the right edge to the next.
@@ -34,8 +34,8 @@ public:
     QRect dotRect(int column, int row) const;
 
 private:
-    QSize inner;
-    int characters;
-    int dot;
-    int dotGap;
+    QSize m_inner;
+    int m_characters;
+    int m_dot;
+    int m_dotGap;
 };

@@ -35,17 +35,17 @@ void Memo::setLines(const QStringList &lines)
 
 void Memo::setUnfocusedColor(const QColor &colour)
 {
-    if (colour == unfocused)
+    if (colour == m_unfocused)
         return;
-    unfocused = colour;
+    m_unfocused = colour;
     showBackground();
 }
 
 void Memo::setFocusedColor(const QColor &colour)
 {
-    if (colour == focused)
+    if (colour == m_focused)
         return;
-    focused = colour;
+    m_focused = colour;
     showBackground();
 }
 
@@ -64,6 +64,6 @@ void Memo::focusOutEvent(QFocusEvent *event)
 void Memo::showBackground()
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, hasFocus() ? focused : unfocused);
+    colours.setColor(QPalette::Base, hasFocus() ? m_focused : m_unfocused);
     setPalette(colours);
 }

@@ -19,9 +19,9 @@ public:
 
     QStringList lines() const;
     void setLines(const QStringList &lines);
-    QColor unfocusedColor() const { return unfocused; }
+    QColor unfocusedColor() const { return m_unfocused; }
     void setUnfocusedColor(const QColor &colour);
-    QColor focusedColor() const { return focused; }
+    QColor focusedColor() const { return m_focused; }
     void setFocusedColor(const QColor &colour);
 
 protected:
@@ -31,6 +31,6 @@ protected:
 private:
     void showBackground();
 
-    QColor unfocused{255, 251, 240};
-    QColor focused{Qt::white};
+    QColor m_unfocused{255, 251, 240};
+    QColor m_focused{Qt::white};
 };

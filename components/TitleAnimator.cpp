@@ -5,45 +5,45 @@
 #include <QTimerEvent>
 #include <QWidget>
 
-TitleAnimator::TitleAnimator(QWidget *owner) : QObject(owner), window(owner->window()) {}
+TitleAnimator::TitleAnimator(QWidget *owner) : QObject(owner), m_window(owner->window()) {}
 
 void TitleAnimator::setTitle(const QString &title)
 {
-    cycle.setTitle(title);
+    m_cycle.setTitle(title);
 }
 
 void TitleAnimator::setDelay(int milliseconds)
 {
-    if (milliseconds == stepInterval)
+    if (milliseconds == m_stepInterval)
         return;
-    stepInterval = milliseconds;
+    m_stepInterval = milliseconds;
     restartTimer();
 }
 
 void TitleAnimator::setEnabled(bool on)
 {
-    if (on == enabled)
+    if (on == m_enabled)
         return;
-    enabled = on;
+    m_enabled = on;
     restartTimer();
 }
 
 void TitleAnimator::setBlink(int count)
 {
-    cycle.setBlinkCount(count);
+    m_cycle.setBlinkCount(count);
 }
 
 void TitleAnimator::step()
 {
-    const QString next = cycle.step();
+    const QString next = m_cycle.step();
     // Two steps in a row with the same text (the full title, the empty caption) cost nothing.
-    if (next != WindowCaption::of(window))
-        WindowCaption::set(window, next);
+    if (next != WindowCaption::of(m_window))
+        WindowCaption::set(m_window, next);
 }
 
 void TitleAnimator::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == timer.timerId())
+    if (event->timerId() == m_timer.timerId())
         step();
     else
         QObject::timerEvent(event);
@@ -51,8 +51,8 @@ void TitleAnimator::timerEvent(QTimerEvent *event)
 
 void TitleAnimator::restartTimer()
 {
-    if (enabled && stepInterval > 0)
-        timer.start(stepInterval, Qt::CoarseTimer, this);
+    if (m_enabled && m_stepInterval > 0)
+        m_timer.start(m_stepInterval, Qt::CoarseTimer, this);
     else
-        timer.stop();
+        m_timer.stop();
 }

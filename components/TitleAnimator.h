@@ -22,13 +22,13 @@ public:
     // Animates the caption of owner's window; owner also owns the animator.
     explicit TitleAnimator(QWidget *owner);
 
-    QString title() const { return cycle.title(); }
+    QString title() const { return m_cycle.title(); }
     void setTitle(const QString &title);
-    int delay() const { return stepInterval; }
+    int delay() const { return m_stepInterval; }
     void setDelay(int milliseconds);
-    bool isEnabled() const { return enabled; }
+    bool isEnabled() const { return m_enabled; }
     void setEnabled(bool on);
-    int blink() const { return cycle.blinkCount(); }
+    int blink() const { return m_cycle.blinkCount(); }
     void setBlink(int count);
 
     // One step of the animation; the timer calls it every delay milliseconds.
@@ -40,9 +40,9 @@ protected:
 private:
     void restartTimer();
 
-    QWidget *window;
-    TitleCycle cycle;
-    QBasicTimer timer;
-    int stepInterval = 100;
-    bool enabled = false;
+    QWidget *m_window;
+    TitleCycle m_cycle;
+    QBasicTimer m_timer;
+    int m_stepInterval = 100;
+    bool m_enabled = false;
 };

@@ -4,25 +4,25 @@
 
 void TitleCycle::setTitle(const QString &title)
 {
-    fullTitle = title;
-    characterEnds.clear();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, fullTitle);
+    m_fullTitle = title;
+    m_characterEnds.clear();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, m_fullTitle);
     for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary())
-        characterEnds.append(int(end));
-    shownCharacters = 0;
-    growing = true;
-    blinkStepsLeft = 0;
-    blinkHidden = false;
+        m_characterEnds.append(int(end));
+    m_shownCharacters = 0;
+    m_growing = true;
+    m_blinkStepsLeft = 0;
+    m_blinkHidden = false;
 }
 
 void TitleCycle::setBlinkCount(int count)
 {
-    blinks = qMax(0, count);
+    m_blinks = qMax(0, count);
 }
 
 QString TitleCycle::step()
 {
-    if (growing)
+    if (m_growing)
         grow();
     else
         shrink();
@@ -31,31 +31,31 @@ QString TitleCycle::step()
 
 QString TitleCycle::shown() const
 {
-    if (shownCharacters == 0 || blinkHidden)
+    if (m_shownCharacters == 0 || m_blinkHidden)
         return QString();
-    return fullTitle.left(characterEnds.at(shownCharacters - 1));
+    return m_fullTitle.left(m_characterEnds.at(m_shownCharacters - 1));
 }
 
 void TitleCycle::grow()
 {
-    if (shownCharacters < length()) {
-        ++shownCharacters;
-        if (shownCharacters == length())
-            blinkStepsLeft = 2 * blinks;
+    if (m_shownCharacters < length()) {
+        ++m_shownCharacters;
+        if (m_shownCharacters == length())
+            m_blinkStepsLeft = 2 * m_blinks;
         return;
     }
-    if (blinkStepsLeft > 0) {
-        --blinkStepsLeft;
-        blinkHidden = !blinkHidden;
+    if (m_blinkStepsLeft > 0) {
+        --m_blinkStepsLeft;
+        m_blinkHidden = !m_blinkHidden;
         return;
     }
-    growing = false;
+    m_growing = false;
 }
 
 void TitleCycle::shrink()
 {
-    if (shownCharacters > 0)
-        --shownCharacters;
+    if (m_shownCharacters > 0)
+        --m_shownCharacters;
     else
-        growing = true;
+        m_growing = true;
 }

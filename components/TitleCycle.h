@@ -12,12 +12,12 @@ class TitleCycle
 {
 public:
     void setTitle(const QString &title);
-    QString title() const { return fullTitle; }
+    QString title() const { return m_fullTitle; }
     // Number of characters of the title.
-    int length() const { return int(characterEnds.size()); }
+    int length() const { return int(m_characterEnds.size()); }
 
     void setBlinkCount(int count);
-    int blinkCount() const { return blinks; }
+    int blinkCount() const { return m_blinks; }
 
     // Advances one step and returns the text to show.
     QString step();
@@ -27,11 +27,11 @@ private:
     void grow();
     void shrink();
 
-    QString fullTitle;
-    QList<int> characterEnds; // UTF-16 offset just past each character
-    int shownCharacters = 0;
-    bool growing = true;
-    int blinks = 0;
-    int blinkStepsLeft = 0;
-    bool blinkHidden = false;
+    QString m_fullTitle;
+    QList<int> m_characterEnds; // UTF-16 offset just past each character
+    int m_shownCharacters = 0;
+    bool m_growing = true;
+    int m_blinks = 0;
+    int m_blinkStepsLeft = 0;
+    bool m_blinkHidden = false;
 };

@@ -16,7 +16,8 @@ public:
     explicit DocumentFinder(QWebEngineView *view);
 
     FindBar *bar() const { return m_bar; }
-    // Reports the matches of this page from now on; every document has a page of its own.
+    // Reports the matches of this page from now on; the pane calls it for every page it makes,
+    // and a page may show several documents in turn.
     void follow(QWebEnginePage *page);
     // Keeps the bar along the foot of the view.
     void place();

@@ -20,7 +20,8 @@ public:
     ~DocumentPrinter() override;
 
     bool isPrinting() const { return m_printer != nullptr; }
-    // Reports the PDF files of this page from now on; every document has a page of its own.
+    // Reports the PDF files of this page from now on; the pane calls it for every page it makes,
+    // and a page may show several documents in turn.
     void follow(QWebEnginePage *page);
 
 public slots:

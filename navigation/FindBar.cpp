@@ -10,23 +10,24 @@ FindBar::FindBar(QWidget *parent) : QFrame(parent)
 {
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    setAccessibleName(tr("Поиск в документе"));
+    setAccessibleName(QStringLiteral("Поиск в документе"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 3, 6, 3);
-    row->addWidget(new QLabel(tr("Найти:"), this));
+    row->addWidget(new QLabel(QStringLiteral("Найти:"), this));
     m_field = new QLineEdit(this);
-    m_field->setAccessibleName(tr("Искомый текст"));
+    m_field->setAccessibleName(QStringLiteral("Искомый текст"));
     m_field->setClearButtonEnabled(true);
     row->addWidget(m_field, 1);
-    QToolButton *previous = addButton(tr("Назад"), tr("Предыдущее совпадение"));
-    QToolButton *next = addButton(tr("Далее"), tr("Следующее совпадение"));
+    QToolButton *previous =
+        addButton(QStringLiteral("Назад"), QStringLiteral("Предыдущее совпадение"));
+    QToolButton *next = addButton(QStringLiteral("Далее"), QStringLiteral("Следующее совпадение"));
     row->addWidget(previous);
     row->addWidget(next);
     m_matches = new QLabel(this);
-    m_matches->setAccessibleName(tr("Число совпадений"));
+    m_matches->setAccessibleName(QStringLiteral("Число совпадений"));
     m_matches->setMinimumWidth(110);
     row->addWidget(m_matches);
-    QToolButton *close = addButton(QStringLiteral("✕"), tr("Закрыть поиск"));
+    QToolButton *close = addButton(QStringLiteral("✕"), QStringLiteral("Закрыть поиск"));
     row->addWidget(close);
 
     connect(m_field, &QLineEdit::textChanged, this,
@@ -64,9 +65,9 @@ void FindBar::showMatches(int active, int total)
     if (m_field->text().isEmpty())
         m_matches->clear();
     else if (total == 0)
-        m_matches->setText(tr("Не найдено"));
+        m_matches->setText(QStringLiteral("Не найдено"));
     else
-        m_matches->setText(tr("%1 из %2").arg(active).arg(total));
+        m_matches->setText(QStringLiteral("%1 из %2").arg(active).arg(total));
 }
 
 void FindBar::keyPressEvent(QKeyEvent *event)

@@ -13,9 +13,9 @@ bool OutwardLink::isOutward(const QUrl &url)
 void OutwardLink::offer(QWidget *parent, const QUrl &url)
 {
     const bool mail = url.scheme() == QLatin1String("mailto");
-    const QString ask = mail ? QObject::tr("Написать письмо в почтовой программе?")
-                             : QObject::tr("Открыть страницу в браузере?");
-    QMessageBox question(QMessageBox::Question, QObject::tr("Ссылка за пределы учебника"),
+    const QString ask = mail ? QStringLiteral("Написать письмо в почтовой программе?")
+                             : QStringLiteral("Открыть страницу в браузере?");
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Ссылка за пределы учебника"),
                          ask + QStringLiteral("\n\n") + shownAddress(url),
                          QMessageBox::Yes | QMessageBox::No, parent);
     // The address is the page's to choose: shown as plain text, never as markup.

@@ -3,9 +3,14 @@
 #include <QFile>
 #include <QWebEnginePage>
 
+namespace {
+// A few looks a second; each reads one small file under /proc.
+constexpr int defaultIntervalMs = 500;
+} // namespace
+
 RendererMemoryGuard::RendererMemoryGuard(QObject *parent) : QObject(parent)
 {
-    m_timer.setInterval(500);
+    m_timer.setInterval(defaultIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &RendererMemoryGuard::check);
 }
 

@@ -2,12 +2,19 @@
 
 #include "navigation/DocumentPage.h"
 
+namespace {
+// How long a page may load before it is asked whether its scripts still answer, and how long
+// it then has to answer.
+constexpr int defaultPatienceMs = 1000;
+constexpr int defaultAnswerTimeMs = 300;
+} // namespace
+
 StuckPageWatch::StuckPageWatch(QObject *parent) : QObject(parent)
 {
     m_patience.setSingleShot(true);
-    m_patience.setInterval(1000);
+    m_patience.setInterval(defaultPatienceMs);
     m_answerTime.setSingleShot(true);
-    m_answerTime.setInterval(300);
+    m_answerTime.setInterval(defaultAnswerTimeMs);
     connect(&m_patience, &QTimer::timeout, this, &StuckPageWatch::lookAgain);
     connect(&m_answerTime, &QTimer::timeout, this, [this] {
         if (m_page && m_page->isAskingReader()) {

@@ -7,8 +7,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 actions=${2:-10000}
-soak="$build/zeran_soak"
-[[ -x "$soak" ]] || { echo "no soak program at $soak: build the target zeran_soak first" >&2; exit 1; }
+soak="$build/SoakTest"
+[[ -x "$soak" ]] || { echo "no soak program at $soak: build the target SoakTest first" >&2; exit 1; }
 # A smaller screen than the tests' own keeps each repaint of the maximized window cheap.
 export ZERAN_TEST_SCREEN=${ZERAN_TEST_SCREEN:-1280x800x24}
 exec "$here/../tests/with-display.sh" "$soak" "$actions" ${3:+"$3"}

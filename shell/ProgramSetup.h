@@ -4,8 +4,11 @@
 class ProgramSetup
 {
 public:
-    // Keeps the web engine and the graphics stack from writing caches to disk and lets the
-    // engine share its GL context with the widgets.
+    // Keeps Mesa's and Qt's shader caches off the disk, exposes the documents to screen readers,
+    // lets the engine share its GL context with the widgets, draws the pane with the software
+    // scene graph, names the application, loads the bundled pictures, registers the archive
+    // scheme, and keeps the engine offline (a proxy that leads nowhere, no name lookup, WebRTC
+    // only through that proxy).
     static void beforeApplication();
 
 private:

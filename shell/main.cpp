@@ -14,14 +14,13 @@
 #include "navigation/DocumentPane.h"
 #include "navigation/DocumentPath.h"
 #include "shell/PaneWidthRule.h"
+#include "shell/WindowSizeGuard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QWebEngineProfile>
-#include <QWindow>
 
 namespace {
 const QColor navy(0x00, 0x00, 0x80);
@@ -175,35 +174,10 @@ void TForm1::createMenu()
 void TForm1::centreOnDesktop()
 {
     resize(clientSizeAtCreation + QSize(0, MainMenu1->sizeHint().height()));
-    m_normalSize = size();
     DesktopCentre::place(this, screen(), size());
-    m_borderGuard = new QTimer(this);
-    m_borderGuard->setSingleShot(true);
-    m_borderGuard->setInterval(150);
-    connect(m_borderGuard, &QTimer::timeout, this, &TForm1::settleSize);
-}
-
-bool TForm1::inNormalState() const
-{
-    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-}
-
-void TForm1::settleSize()
-{
-    if (inNormalState() && size() != m_normalSize) {
-        resize(m_normalSize);
-        return;
-    }
-    // The window manager may report the new width of the border only after the new size.
-    FormCanResize(width() + frameWidth(), height());
-    FormResize();
-}
-
-void TForm1::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        m_borderGuard->start();
+    m_sizeGuard = new WindowSizeGuard(this);
+    connect(m_sizeGuard, &WindowSizeGuard::sizeChanging, this, &TForm1::FormCanResize);
+    connect(m_sizeGuard, &WindowSizeGuard::sizeChanged, this, &TForm1::FormResize);
 }
 
 void TForm1::TreeView1Click(int row)
@@ -264,26 +238,6 @@ void TForm1::FormResize()
 {
     Wb->move(PaneWidthRule::leftAfterResize(RzSplitter2->x()), Wb->y());
     client->setDock(Wb, DockPanel::Dock::Right);
-}
-
-void TForm1::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    FormCanResize(event->size().width() + frameWidth(), event->size().height());
-    FormResize();
-    // The window manager tells the new size and the new state separately; judge the size only
-    // once both have arrived.
-    if (isVisible())
-        m_borderGuard->start();
-}
-
-int TForm1::frameWidth() const
-{
-    const QWindow *handle = windowHandle();
-    if (!handle)
-        return 0;
-    const QMargins frame = handle->frameMargins();
-    return frame.left() + frame.right();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -5,20 +5,13 @@
 //   zeran_bench_window
 #include "about/Unit2.h"
 #include "compare/BenchProbe.h"
-#include "navigation/CourseTree.h"
 #include "navigation/DocumentPane.h"
 #include "shell/main.h"
+#include "support/MainWindowParts.h"
+#include "support/TreeClicks.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QTest>
-
-namespace {
-void clickEntry(CourseTree *tree, int row)
-{
-    const QRect item = tree->visualItemRect(tree->topLevelItem(row));
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, item.center());
-}
-} // namespace
 
 int main(int, char *argv[])
 {
@@ -26,6 +19,7 @@ int main(int, char *argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     TForm1 Form1;
+    const MainWindowParts parts(Form1);
     TForm2 Form2;
     Form1.setAboutWindow(&Form2);
     BenchProbe probe;
@@ -35,14 +29,14 @@ int main(int, char *argv[])
         return 1;
 
     // Whatever the window started loading has ended, and the user reaches for the mouse.
-    if (!QTest::qWaitFor([&] { return !Form1.Wb->page()->isLoading(); }, 60000))
+    if (!QTest::qWaitFor([&] { return !parts.Wb->page()->isLoading(); }, 60000))
         return 1;
     QTest::qWait(1000);
-    BenchProbe::report("cold",
-                       BenchProbe::msToLoad(Form1.Wb, [&] { clickEntry(Form1.TreeView1, 0); }));
+    BenchProbe::report(
+        "cold", BenchProbe::msToLoad(parts.Wb, [&] { TreeClicks::row(parts.TreeView1, 0); }));
     QList<double> warm;
     for (int row = 1; row < 6; ++row)
-        warm << BenchProbe::msToLoad(Form1.Wb, [&] { clickEntry(Form1.TreeView1, row); });
+        warm << BenchProbe::msToLoad(parts.Wb, [&] { TreeClicks::row(parts.TreeView1, row); });
     BenchProbe::report("warm", BenchProbe::median(warm));
     QTest::qWait(1000);
     BenchProbe::reportShown();

@@ -5,7 +5,9 @@
 #include <QTest>
 
 // The broken archives of the test data, each with the problem it must be reported as. Adds
-// the columns "file" and "problem" and a row for each.
+// the columns "file" and "problem" and a row for each. They run at two levels: the reader on its
+// own (ArchiveReaderTest::namesProblem) and the document pane showing the message
+// (ArchiveFidelityTest::explainsHostileFile), which proves the document source's part too.
 inline void addHostileArchiveRows()
 {
     QTest::addColumn<QString>("file");

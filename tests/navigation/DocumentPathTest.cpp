@@ -1,6 +1,5 @@
 #include "navigation/DocumentPath.h"
 #include "navigation/CourseLibrary.h"
-#include "shell/PaneWidthRule.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +16,6 @@ private slots:
     void joinKeepsTheFolderAsItIs();
     void letterCaseFallback_data();
     void letterCaseFallback();
-    void paneWidth_data();
-    void paneWidth();
 };
 
 void DocumentPathTest::joinKeepsTheFolderAsItIs_data()
@@ -77,22 +74,6 @@ void DocumentPathTest::letterCaseFallback()
     }
     const QString folder = course.path() + '/';
     QCOMPARE(DocumentPath::join(folder, relative), folder + expected);
-}
-
-void DocumentPathTest::paneWidth_data()
-{
-    QTest::addColumn<int>("outerWidth");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("creation size") << 985 << 773;
-    QTest::newRow("full hd") << 1920 << 1708;
-    QTest::newRow("narrower than the left column") << 100 << 0;
-}
-
-void DocumentPathTest::paneWidth()
-{
-    QFETCH(int, outerWidth);
-    QFETCH(int, expected);
-    QCOMPARE(PaneWidthRule::width(outerWidth, 12, 15, 185), expected);
 }
 
 QTEST_GUILESS_MAIN(DocumentPathTest)

@@ -1,10 +1,10 @@
 // What the document pane shows for a path, decided without a window: the page, the archive, or
-// a message for each way a file can fail. File permissions hold for it as for an ordinary user
+// a message for each way a file can fail (a broken archive's message is followed onto the screen
+// by ArchiveFidelityTest). File permissions hold for it as for an ordinary user
 // (tests/as-ordinary-user.sh), so a file without read rights is unreadable.
 #include "navigation/DocumentSource.h"
-#include "archive/HostileArchives.h"
-#include "navigation/archive/ArchiveProblemText.h"
 #include "navigation/archive/MhtmlArchive.h"
+#include "support/TestFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +21,6 @@ private slots:
     void initTestCase();
     void course_data();
     void course();
-    void brokenArchives_data();
-    void brokenArchives();
     void archiveRootsTheEngineShows_data();
     void archiveRootsTheEngineShows();
 
@@ -36,9 +34,7 @@ void DocumentSourceTest::initTestCase()
     QVERIFY(QDir().mkpath(course + QStringLiteral("/lek/2.htm")));
     QVERIFY(QDir().mkpath(course + QStringLiteral("/bilet")));
     const auto write = [](const QString &path, const QByteArray &bytes) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(TestFile::write(path, bytes));
     };
     write(course + QStringLiteral("/lek/1.htm"), "<!DOCTYPE html><p>Урок 1</p>");
     write(course + QStringLiteral("/lek/5.htm"), "<html><p>Урок 5</p>");
@@ -87,22 +83,6 @@ void DocumentSourceTest::course()
         QVERIFY(shown.archive && shown.archive->root().mimeType == "text/html");
     if (kind == ShownDocument::Kind::Message)
         QVERIFY(shown.text.contains(path));
-}
-
-void DocumentSourceTest::brokenArchives_data()
-{
-    addHostileArchiveRows();
-}
-
-void DocumentSourceTest::brokenArchives()
-{
-    QFETCH(QString, file);
-    QFETCH(int, problem);
-    const ShownDocument shown =
-        DocumentSource(CourseFolder(QStringLiteral(ZERAN_TEST_DATA))).open(file);
-    QCOMPARE(shown.kind, ShownDocument::Kind::Message);
-    QCOMPARE(shown.title, ArchiveProblemText::title());
-    QCOMPARE(shown.text, ArchiveProblemText::explain(ArchiveProblem(problem), file));
 }
 
 void DocumentSourceTest::archiveRootsTheEngineShows_data()

@@ -6,9 +6,9 @@
 #include "navigation/DocumentPage.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/RendererMemoryGuard.h"
-#include "support/EmptyHome.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
+#include "support/TestFile.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -33,8 +33,6 @@
 #include <QUdpSocket>
 
 namespace {
-
-const EmptyHome *home = nullptr;
 
 // Counts every connection and datagram that reaches one port of the loopback address.
 class LoopbackListener : public QObject
@@ -180,7 +178,7 @@ void HostileDocumentsTest::cleanupTestCase()
 {
     m_fixture.reset();
     QTest::qWait(500);
-    const QStringList written = home->entries();
+    const QStringList written = WebTestEnvironment::home().entries();
     QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
 }
 
@@ -196,9 +194,7 @@ void HostileDocumentsTest::makeCourse()
     QVERIFY(QDir().mkpath(outside));
     QVERIFY(QDir().mkpath(root + QStringLiteral("/elsewhere-lab")));
     const auto write = [](const QString &path, const QByteArray &bytes) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(TestFile::write(path, bytes));
     };
     write(outside + QStringLiteral("/secret.txt"), "zeran-secret");
     write(outside + QStringLiteral("/secret.htm"), "<p>zeran-secret</p>");
@@ -483,5 +479,5 @@ void HostileDocumentsTest::fileFieldsChooseNothing()
     QCOMPARE(evaluate(QStringLiteral("document.getElementById('field').files.length")).toInt(), 0);
 }
 
-ZERAN_WEB_TEST_MAIN_IN_EMPTY_HOME(HostileDocumentsTest, home)
+ZERAN_WEB_TEST_MAIN(HostileDocumentsTest)
 #include "HostileDocumentsTest.moc"

@@ -7,6 +7,7 @@
 #include "navigation/FindBar.h"
 #include "navigation/ZoomSteps.h"
 #include "shell/main.h"
+#include "support/MainWindowParts.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/WebTestEnvironment.h"
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QWebEngineFindTextResult>
 #include <QWheelEvent>
+
+#include <memory>
 
 class ReaderComfortsTest : public QObject
 {
@@ -49,23 +52,26 @@ private:
     int occurrencesInPage(const QString &word);
 
     TForm1 *window = nullptr;
+    std::unique_ptr<MainWindowParts> parts;
 };
 
 void ReaderComfortsTest::initTestCase()
 {
     window = new TForm1;
+    parts = std::make_unique<MainWindowParts>(*window);
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
 void ReaderComfortsTest::cleanupTestCase()
 {
+    parts.reset();
     delete window;
 }
 
 void ReaderComfortsTest::open(const QString &relative)
 {
-    QVERIFY(PaneFixture::open(window->Wb, DocumentPath::of(relative)));
+    QVERIFY(PaneFixture::open(parts->Wb, DocumentPath::of(relative)));
 }
 
 void ReaderComfortsTest::type(const QString &text)
@@ -80,7 +86,7 @@ int ReaderComfortsTest::occurrencesInPage(const QString &word)
     const QString script =
         QStringLiteral("document.body.innerText.toLowerCase().split('%1').length - 1")
             .arg(word.toLower());
-    return PageProbe::evaluate(window->Wb->page(), script).toInt();
+    return PageProbe::evaluate(parts->Wb->page(), script).toInt();
 }
 
 void ReaderComfortsTest::findCountsMatches_data()
@@ -107,20 +113,20 @@ void ReaderComfortsTest::findCountsMatches()
     QFETCH(QString, shown);
     open(document);
     QCOMPARE(occurrencesInPage(word), matches);
-    window->Wb->finder()->show();
+    parts->Wb->finder()->show();
     type(word);
-    const QList<QLabel *> labels = window->Wb->finder()->bar()->findChildren<QLabel *>();
+    const QList<QLabel *> labels = parts->Wb->finder()->bar()->findChildren<QLabel *>();
     QTRY_VERIFY(std::any_of(labels.begin(), labels.end(),
                             [&](const QLabel *label) { return label->text() == shown; }));
-    window->Wb->finder()->close();
+    parts->Wb->finder()->close();
 }
 
 void ReaderComfortsTest::findKeysMoveAndEscapeReturnsFocus()
 {
     open("lek\\3.htm");
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(window->Wb->finder()->bar()->isVisible());
-    QSignalSpy found(window->Wb->page(), &QWebEnginePage::findTextFinished);
+    QVERIFY(parts->Wb->finder()->bar()->isVisible());
+    QSignalSpy found(parts->Wb->page(), &QWebEnginePage::findTextFinished);
     type("зеран");
     QTRY_VERIFY(!found.isEmpty());
     auto activeMatch = [&] {
@@ -142,9 +148,9 @@ void ReaderComfortsTest::findKeysMoveAndEscapeReturnsFocus()
     QTRY_COMPARE(activeMatch(), 2);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!window->Wb->finder()->bar()->isVisible());
+    QVERIFY(!parts->Wb->finder()->bar()->isVisible());
     QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus == window->Wb || focus == window->Wb->focusProxy());
+    QVERIFY(focus == parts->Wb || focus == parts->Wb->focusProxy());
 }
 
 void ReaderComfortsTest::zoomKeysHoldAcrossDocuments()
@@ -152,34 +158,34 @@ void ReaderComfortsTest::zoomKeysHoldAcrossDocuments()
     open("lek\\1.htm");
     QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(window->Wb->zoom()->percent(), 125);
-    QTRY_COMPARE(window->Wb->zoomFactor(), 1.25);
+    QCOMPARE(parts->Wb->zoom()->percent(), 125);
+    QTRY_COMPARE(parts->Wb->zoomFactor(), 1.25);
 
     open("lab\\2.htm");
-    QTRY_COMPARE(window->Wb->zoomFactor(), 1.25);
+    QTRY_COMPARE(parts->Wb->zoomFactor(), 1.25);
     open("Test\\test.mht");
-    QTRY_COMPARE(window->Wb->zoomFactor(), 1.25);
+    QTRY_COMPARE(parts->Wb->zoomFactor(), 1.25);
 
     for (int step = 0; step < 20; ++step)
         QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(window->Wb->zoom()->percent(), ZoomSteps::smallest);
-    QTRY_COMPARE(window->Wb->zoomFactor(), 0.25);
+    QCOMPARE(parts->Wb->zoom()->percent(), ZoomSteps::smallest);
+    QTRY_COMPARE(parts->Wb->zoomFactor(), 0.25);
     QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
-    QTRY_COMPARE(window->Wb->zoomFactor(), 1.0);
+    QTRY_COMPARE(parts->Wb->zoomFactor(), 1.0);
 }
 
 // A touchpad sends many small deltas: they add up to a notch before the zoom moves a step.
 void ReaderComfortsTest::ctrlWheelZoomsByWholeNotches()
 {
     open("lek\\1.htm");
-    QWidget *document = window->Wb->focusProxy();
+    QWidget *document = parts->Wb->focusProxy();
     QVERIFY(document);
     auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF centre = document->rect().center();
         QWheelEvent wheel(centre, document->mapToGlobal(centre), QPoint(), QPoint(0, delta),
                           Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(document, &wheel);
-        return window->Wb->zoom()->percent();
+        return parts->Wb->zoom()->percent();
     };
     QCOMPARE(turn(40, Qt::ControlModifier), 100);
     QCOMPARE(turn(40, Qt::ControlModifier), 100);
@@ -189,7 +195,7 @@ void ReaderComfortsTest::ctrlWheelZoomsByWholeNotches()
     QCOMPARE(turn(360, Qt::ControlModifier), 150);
     QCOMPARE(turn(-360, Qt::ControlModifier), 100);
     QCOMPARE(turn(120, Qt::NoModifier), 100);
-    QTRY_COMPARE(window->Wb->zoomFactor(), 1.0);
+    QTRY_COMPARE(parts->Wb->zoomFactor(), 1.0);
 }
 
 void ReaderComfortsTest::printsToPdf_data()
@@ -211,8 +217,8 @@ void ReaderComfortsTest::printsToPdf()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("printed.pdf"));
-    QSignalSpy printed(window->Wb->printer(), &DocumentPrinter::printed);
-    window->Wb->printer()->printTo(&printer);
+    QSignalSpy printed(parts->Wb->printer(), &DocumentPrinter::printed);
+    parts->Wb->printer()->printTo(&printer);
     QTRY_VERIFY_WITH_TIMEOUT(!printed.isEmpty(), 30000);
     QVERIFY(printed.first().first().toBool());
 
@@ -225,7 +231,7 @@ void ReaderComfortsTest::printsToPdf()
 
 void ReaderComfortsTest::contextMenuOffersOnlyReading()
 {
-    std::unique_ptr<QMenu> menu(window->Wb->createContextMenu());
+    std::unique_ptr<QMenu> menu(parts->Wb->createContextMenu());
     QStringList items;
     for (QAction *item : menu->actions()) {
         if (!item->isSeparator())
@@ -233,28 +239,28 @@ void ReaderComfortsTest::contextMenuOffersOnlyReading()
     }
     QCOMPARE(items.size(), 4);
     QCOMPARE(items.mid(2), QStringList({"Найти…", "Печать…"}));
-    QCOMPARE(menu->actions().first(), window->Wb->page()->action(QWebEnginePage::Copy));
-    QCOMPARE(menu->actions().at(1), window->Wb->page()->action(QWebEnginePage::SelectAll));
+    QCOMPARE(menu->actions().first(), parts->Wb->page()->action(QWebEnginePage::Copy));
+    QCOMPARE(menu->actions().at(1), parts->Wb->page()->action(QWebEnginePage::SelectAll));
 }
 
 // Tab leads from the sections to the lessons to the document, and a screen reader names each.
 void ReaderComfortsTest::keyboardReachesTreesAndPane()
 {
     QList<QWidget *> chain;
-    QWidget *widget = window->PageControl1;
+    QWidget *widget = parts->PageControl1;
     for (int step = 0; step < 50 && !chain.contains(widget); ++step) {
         chain << widget;
         widget = widget->nextInFocusChain();
     }
-    const qsizetype tabs = chain.indexOf(window->PageControl1);
-    const qsizetype tree = chain.indexOf(window->TreeView1);
-    const qsizetype pane = chain.indexOf(window->Wb);
+    const qsizetype tabs = chain.indexOf(parts->PageControl1);
+    const qsizetype tree = chain.indexOf(parts->TreeView1);
+    const qsizetype pane = chain.indexOf(parts->Wb);
     QVERIFY(tabs >= 0 && tree > tabs && pane > tree);
-    const QList<std::pair<QWidget *, QString>> named{{window->PageControl1, "Разделы курса"},
-                                                     {window->TreeView1, "Уроки"},
-                                                     {window->TreeView2, "Лабораторные работы"},
-                                                     {window->MainMenu1, "Главное меню"},
-                                                     {window->Wb, "Документ"}};
+    const QList<std::pair<QWidget *, QString>> named{{parts->PageControl1, "Разделы курса"},
+                                                     {parts->TreeView1, "Уроки"},
+                                                     {parts->TreeView2, "Лабораторные работы"},
+                                                     {parts->MainMenu1, "Главное меню"},
+                                                     {parts->Wb, "Документ"}};
     for (const auto &[part, name] : named) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(part);
         QVERIFY(accessible);

@@ -7,7 +7,9 @@
 #include "navigation/DocumentPane.h"
 #include "navigation/DocumentPath.h"
 #include "shell/main.h"
+#include "support/MainWindowParts.h"
 #include "support/PageProbe.h"
+#include "support/TreeClicks.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -17,6 +19,7 @@
 #include <QWebEnginePage>
 
 #include <csignal>
+#include <memory>
 
 class MainWindowTest : public QObject
 {
@@ -47,24 +50,27 @@ private slots:
 
 private:
     void showMaximizedAndSettle();
-    void click(CourseTree *tree, QPoint at);
-    void clickRow(CourseTree *tree, int row);
     QString pageText();
 
     TForm1 *window = nullptr;
+    std::unique_ptr<MainWindowParts> parts;
 };
 
 void MainWindowTest::init()
 {
     window = new TForm1;
+    parts = std::make_unique<MainWindowParts>(*window);
 }
 
 void MainWindowTest::cleanup()
 {
+    parts.reset();
     delete window;
     window = nullptr;
 }
 
+// The places are written out on purpose: they pin the window's fixed design, so that a change
+// of the code that builds the window cannot move an element unnoticed.
 void MainWindowTest::elementsAtCreation_data()
 {
     QTest::addColumn<QString>("name");
@@ -81,56 +87,55 @@ void MainWindowTest::elementsAtCreation()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    const QHash<QString, QWidget *> elements{{"Wb", window->Wb},
-                                             {"PageControl1", window->PageControl1},
-                                             {"RzSplitter1", window->RzSplitter1},
-                                             {"RzToolbar1", window->RzToolbar1},
-                                             {"RzSplitter2", window->RzSplitter2},
-                                             {"JvClock1", window->JvClock1}};
-    QCOMPARE(window->client->size(), TForm1::clientSizeAtCreation);
+    const QHash<QString, QWidget *> elements{{"Wb", parts->Wb},
+                                             {"PageControl1", parts->PageControl1},
+                                             {"RzSplitter1", parts->RzSplitter1},
+                                             {"RzToolbar1", parts->RzToolbar1},
+                                             {"RzSplitter2", parts->RzSplitter2},
+                                             {"JvClock1", parts->JvClock1}};
+    QCOMPARE(parts->client->size(), TForm1::clientSizeAtCreation);
     QCOMPARE(elements.value(name)->geometry(), place);
 }
 
 void MainWindowTest::laterElementsLieAbove()
 {
     QList<QWidget *> stacking;
-    for (QObject *child : window->client->children()) {
+    for (QObject *child : parts->client->children()) {
         if (auto *widget = qobject_cast<QWidget *>(child))
             stacking << widget;
     }
-    const QList<QWidget *> creationOrder{window->Wb,          window->PageControl1,
-                                         window->RzSplitter1, window->RzToolbar1,
-                                         window->RzSplitter2, window->JvClock1};
+    const QList<QWidget *> creationOrder{parts->Wb,         parts->PageControl1, parts->RzSplitter1,
+                                         parts->RzToolbar1, parts->RzSplitter2,  parts->JvClock1};
     QCOMPARE(stacking, creationOrder);
-    QCOMPARE(window->RzSplitter1->barRect(), QRect(QPoint(2, 2), QPoint(5, 585)));
-    QCOMPARE(window->RzSplitter2->barRect(), QRect(QPoint(3, 2), QPoint(8, 750)));
+    QCOMPARE(parts->RzSplitter1->barRect(), QRect(QPoint(2, 2), QPoint(5, 585)));
+    QCOMPARE(parts->RzSplitter2->barRect(), QRect(QPoint(3, 2), QPoint(8, 750)));
 }
 
 void MainWindowTest::menuBar()
 {
     QStringList captions;
-    for (QAction *item : window->MainMenu1->actions()) {
+    for (QAction *item : parts->MainMenu1->actions()) {
         QVERIFY(!item->menu());
         captions << item->text();
     }
     QCOMPARE(captions, QStringList({"Выход", "Билеты", "Тесты", "О программе"}));
-    QCOMPARE(window->PageControl1->tabText(0), QStringLiteral("Теория"));
-    QCOMPARE(window->PageControl1->tabText(1), QStringLiteral("Практика"));
-    QCOMPARE(window->PageControl1->currentIndex(), 0);
+    QCOMPARE(parts->PageControl1->tabText(0), QStringLiteral("Теория"));
+    QCOMPARE(parts->PageControl1->tabText(1), QStringLiteral("Практика"));
+    QCOMPARE(parts->PageControl1->currentIndex(), 0);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->TreeView1->geometry(), window->TabSheet1->rect());
+    QCOMPARE(parts->TreeView1->geometry(), parts->TabSheet1->rect());
 }
 
 void MainWindowTest::treeItems()
 {
     for (int k = 0; k < 6; ++k) {
-        QCOMPARE(window->TreeView1->topLevelItem(k)->text(0), QString("Урок %1").arg(k + 1));
-        QCOMPARE(window->TreeView2->topLevelItem(k)->text(0),
+        QCOMPARE(parts->TreeView1->topLevelItem(k)->text(0), QString("Урок %1").arg(k + 1));
+        QCOMPARE(parts->TreeView2->topLevelItem(k)->text(0),
                  QString("Лабораторная работа №%1").arg(k + 1));
     }
-    QCOMPARE(window->TreeView1->topLevelItemCount(), 6);
-    QCOMPARE(window->TreeView2->topLevelItemCount(), 6);
+    QCOMPARE(parts->TreeView1->topLevelItemCount(), 6);
+    QCOMPARE(parts->TreeView2->topLevelItemCount(), 6);
 }
 
 void MainWindowTest::aboutCommandShowsOneWindow()
@@ -140,13 +145,13 @@ void MainWindowTest::aboutCommandShowsOneWindow()
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     for (int shown = 0; shown < 3; ++shown) {
-        window->N4->trigger();
+        parts->N4->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QVERIFY(!about.isModal());
         about.close();
         QVERIFY(!about.isVisible());
     }
-    window->N4->trigger();
+    parts->N4->trigger();
     int aboutWindows = 0;
     for (QWidget *topLevel : QApplication::topLevelWidgets())
         aboutWindows += qobject_cast<TForm2 *>(topLevel) && topLevel->isVisible();
@@ -171,7 +176,7 @@ void MainWindowTest::startsMaximizedAndRestoresToCreationSize()
 
     window->showNormal();
     QTRY_VERIFY(!window->isMaximized());
-    QTRY_COMPARE(window->client->size(), TForm1::clientSizeAtCreation);
+    QTRY_COMPARE(parts->client->size(), TForm1::clientSizeAtCreation);
     const QPoint desktopCentre = window->screen()->availableGeometry().center();
     QTRY_VERIFY((window->frameGeometry().center() - desktopCentre).manhattanLength() <= 24);
 
@@ -186,9 +191,9 @@ void MainWindowTest::borderDragIsTakenBack()
 {
     showMaximizedAndSettle();
     window->showNormal();
-    QTRY_COMPARE(window->client->size(), TForm1::clientSizeAtCreation);
+    QTRY_COMPARE(parts->client->size(), TForm1::clientSizeAtCreation);
     window->windowHandle()->resize(1200, 800);
-    QTRY_COMPARE(window->client->size(), TForm1::clientSizeAtCreation);
+    QTRY_COMPARE(parts->client->size(), TForm1::clientSizeAtCreation);
 }
 
 void MainWindowTest::paneFillsTheWidthAfterEverySizeChange()
@@ -196,36 +201,26 @@ void MainWindowTest::paneFillsTheWidthAfterEverySizeChange()
     auto checkPane = [this] {
         const QMargins frame = window->windowHandle()->frameMargins();
         const int outerWidth = window->width() + frame.left() + frame.right();
-        const int leftColumn = window->RzSplitter1->width() + window->RzSplitter2->width() +
-                               window->TreeView1->width();
-        QTRY_COMPARE(window->Wb->width(), outerWidth - leftColumn);
-        QCOMPARE(window->client->dock(window->Wb), DockPanel::Dock::Right);
-        QCOMPARE(window->Wb->geometry().right(), window->client->width() - 1);
-        QCOMPARE(window->Wb->y(), 29);
-        QCOMPARE(window->Wb->geometry().bottom(), window->client->height() - 36 - 1);
+        const int leftColumn =
+            parts->RzSplitter1->width() + parts->RzSplitter2->width() + parts->TreeView1->width();
+        QTRY_COMPARE(parts->Wb->width(), outerWidth - leftColumn);
+        QCOMPARE(parts->client->dock(parts->Wb), DockPanel::Dock::Right);
+        QCOMPARE(parts->Wb->geometry().right(), parts->client->width() - 1);
+        QCOMPARE(parts->Wb->y(), 29);
+        QCOMPARE(parts->Wb->geometry().bottom(), parts->client->height() - 36 - 1);
     };
     showMaximizedAndSettle();
     checkPane();
     window->showNormal();
-    QTRY_COMPARE(window->client->size(), TForm1::clientSizeAtCreation);
+    QTRY_COMPARE(parts->client->size(), TForm1::clientSizeAtCreation);
     checkPane();
     showMaximizedAndSettle();
     checkPane();
 }
 
-void MainWindowTest::click(CourseTree *tree, QPoint at)
-{
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-}
-
-void MainWindowTest::clickRow(CourseTree *tree, int row)
-{
-    click(tree, tree->visualItemRect(tree->topLevelItem(row)).center());
-}
-
 QString MainWindowTest::pageText()
 {
-    return PageProbe::text(window->Wb->page());
+    return PageProbe::text(parts->Wb->page());
 }
 
 void MainWindowTest::treeClickLoadsDocument_data()
@@ -247,34 +242,34 @@ void MainWindowTest::treeClickLoadsDocument()
     QFETCH(QString, document);
     QFETCH(QString, title);
     showMaximizedAndSettle();
-    window->PageControl1->setCurrentIndex(page);
-    CourseTree *tree = page == 0 ? window->TreeView1 : window->TreeView2;
-    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
-    clickRow(tree, row);
+    parts->PageControl1->setCurrentIndex(page);
+    CourseTree *tree = page == 0 ? parts->TreeView1 : parts->TreeView2;
+    QSignalSpy loaded(parts->Wb, &QWebEngineView::loadFinished);
+    TreeClicks::row(tree, row);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
     QVERIFY(loaded.first().first().toBool());
-    QCOMPARE(window->Wb->url().toLocalFile(), DocumentPath::programFolder() + document);
+    QCOMPARE(parts->Wb->url().toLocalFile(), DocumentPath::programFolder() + document);
     QVERIFY2(pageText().startsWith(title), qPrintable(pageText()));
 }
 
 void MainWindowTest::clickRules()
 {
     showMaximizedAndSettle();
-    QSignalSpy requested(window->Wb, &DocumentPane::documentRequested);
-    CourseTree *lessons = window->TreeView1;
+    QSignalSpy requested(parts->Wb, &DocumentPane::documentRequested);
+    CourseTree *lessons = parts->TreeView1;
     const QPoint belowItems(20, lessons->viewport()->height() - 5);
 
-    click(lessons, belowItems);
+    TreeClicks::at(lessons, belowItems);
     QCOMPARE(requested.size(), 0);
 
-    clickRow(lessons, 1);
+    TreeClicks::row(lessons, 1);
     QCOMPARE(requested.size(), 1);
     QVERIFY(requested.last().first().toString().endsWith("lek/2.htm"));
 
-    clickRow(lessons, 1);
+    TreeClicks::row(lessons, 1);
     QCOMPARE(requested.size(), 2);
 
-    click(lessons, belowItems);
+    TreeClicks::at(lessons, belowItems);
     QCOMPARE(requested.size(), 3);
     QCOMPARE(lessons->selectedRow(), 1);
     QVERIFY(requested.last().first().toString().endsWith("lek/2.htm"));
@@ -282,8 +277,8 @@ void MainWindowTest::clickRules()
     lessons->setFocus();
     QTest::keyClick(lessons, Qt::Key_Down);
     QCOMPARE(lessons->selectedRow(), 2);
-    window->PageControl1->setCurrentIndex(1);
-    window->PageControl1->setCurrentIndex(0);
+    parts->PageControl1->setCurrentIndex(1);
+    parts->PageControl1->setCurrentIndex(0);
     QCOMPARE(requested.size(), 3);
     QCOMPARE(lessons->selectedRow(), 2);
 
@@ -302,34 +297,34 @@ void MainWindowTest::clickRules()
 void MainWindowTest::menuCommandsOpenArchives()
 {
     showMaximizedAndSettle();
-    clickRow(window->TreeView1, 0);
-    QSignalSpy requested(window->Wb, &DocumentPane::documentRequested);
-    window->N2->trigger();
-    window->N2->trigger();
-    window->N3->trigger();
+    TreeClicks::row(parts->TreeView1, 0);
+    QSignalSpy requested(parts->Wb, &DocumentPane::documentRequested);
+    parts->N2->trigger();
+    parts->N2->trigger();
+    parts->N3->trigger();
     const QString folder = DocumentPath::programFolder();
     QCOMPARE(requested.size(), 3);
     QCOMPARE(requested[0].first().toString(), folder + "bilet/bil.mht");
     QCOMPARE(requested[1].first().toString(), folder + "bilet/bil.mht");
     QCOMPARE(requested[2].first().toString(), folder + "Test/test.mht");
-    QCOMPARE(window->TreeView1->selectedRow(), 0);
+    QCOMPARE(parts->TreeView1->selectedRow(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(pageText().startsWith("Тесты по курсу «Зеранистика»"), 20000);
 }
 
 void MainWindowTest::missingDocumentShowsMessageAndNextClickWorks()
 {
     showMaximizedAndSettle();
-    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(parts->Wb, &QWebEngineView::loadFinished);
     const QString missing = DocumentPath::programFolder() + "lek/нет такого #1.htm";
-    window->Wb->openDocument(missing);
+    parts->Wb->openDocument(missing);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
     const QString message = pageText();
     QVERIFY2(message.contains("Документ не найден"), qPrintable(message));
     QVERIFY2(message.contains(missing), qPrintable(message));
 
-    clickRow(window->TreeView1, 3);
+    TreeClicks::row(parts->TreeView1, 3);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 20000);
-    QVERIFY(window->Wb->url().toLocalFile().endsWith("lek/4.htm"));
+    QVERIFY(parts->Wb->url().toLocalFile().endsWith("lek/4.htm"));
 }
 
 void MainWindowTest::burstOfClicksEndsOnTheLastDocument()
@@ -338,14 +333,14 @@ void MainWindowTest::burstOfClicksEndsOnTheLastDocument()
     // Lessons and archives by turns, quicker than the engine shows them.
     for (int round = 0; round < 5; ++round) {
         for (int row = 0; row < 6; ++row) {
-            clickRow(window->TreeView1, row);
-            window->N2->trigger();
+            TreeClicks::row(parts->TreeView1, row);
+            parts->N2->trigger();
         }
     }
-    clickRow(window->TreeView1, 2);
+    TreeClicks::row(parts->TreeView1, 2);
     auto showsLessonThree = [this] {
-        return window->Wb->url().toLocalFile().endsWith("lek/3.htm") &&
-               !window->Wb->page()->isLoading();
+        return parts->Wb->url().toLocalFile().endsWith("lek/3.htm") &&
+               !parts->Wb->page()->isLoading();
     };
     QTRY_VERIFY_WITH_TIMEOUT(showsLessonThree(), 20000);
     // No request of the burst comes after it.
@@ -357,20 +352,20 @@ void MainWindowTest::burstOfClicksEndsOnTheLastDocument()
 void MainWindowTest::rendererCrashShowsMessageAndNextClickWorks()
 {
     showMaximizedAndSettle();
-    QSignalSpy loaded(window->Wb, &QWebEngineView::loadFinished);
-    clickRow(window->TreeView1, 0);
+    QSignalSpy loaded(parts->Wb, &QWebEngineView::loadFinished);
+    TreeClicks::row(parts->TreeView1, 0);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
 
-    QSignalSpy ended(window->Wb, &QWebEngineView::renderProcessTerminated);
-    const qint64 renderer = window->Wb->page()->renderProcessPid();
+    QSignalSpy ended(parts->Wb, &QWebEngineView::renderProcessTerminated);
+    const qint64 renderer = parts->Wb->page()->renderProcessPid();
     QVERIFY(renderer > 0);
     QVERIFY(::kill(pid_t(renderer), SIGKILL) == 0);
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("Показ документа прервался"), 20000);
 
     loaded.clear();
-    clickRow(window->TreeView1, 4);
-    QTRY_VERIFY_WITH_TIMEOUT(window->Wb->url().toLocalFile().endsWith("lek/5.htm"), 20000);
+    TreeClicks::row(parts->TreeView1, 4);
+    QTRY_VERIFY_WITH_TIMEOUT(parts->Wb->url().toLocalFile().endsWith("lek/5.htm"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(pageText().startsWith("Урок 5."), 20000);
 }
 

@@ -3,20 +3,14 @@
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPane.h"
 #include "shell/main.h"
-#include "support/EmptyHome.h"
+#include "support/LoadWait.h"
+#include "support/MainWindowParts.h"
+#include "support/TreeClicks.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
-#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTabWidget>
-
-#include <functional>
-#include <memory>
-
-namespace {
-const EmptyHome *home = nullptr;
-}
 
 class WritesNothingTest : public QObject
 {
@@ -30,36 +24,26 @@ void WritesNothingTest::openingEveryDocumentWritesNothing()
 {
     {
         TForm1 window;
+        const MainWindowParts parts(window);
         window.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QSignalSpy loaded(window.Wb, &QWebEngineView::loadFinished);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.Wb->page()->isLoading(), 20000);
-        loaded.clear();
-        auto expectLoad = [&](const std::function<void()> &action) {
-            const qsizetype before = loaded.size();
-            action();
-            return Wait::until([&] { return loaded.size() > before; }, 20000) &&
-                   loaded.last().first().toBool();
-        };
-        const QList<std::pair<int, CourseTree *>> trees{{0, window.TreeView1},
-                                                        {1, window.TreeView2}};
+        QVERIFY(Wait::until([&] { return !parts.Wb->page()->isLoading(); }, LoadWait::timeoutMs));
+        QSignalSpy loaded(parts.Wb, &QWebEngineView::loadFinished);
+        const QList<std::pair<int, CourseTree *>> trees{{0, parts.TreeView1}, {1, parts.TreeView2}};
         for (const auto &[page, tree] : trees) {
-            window.PageControl1->setCurrentIndex(page);
-            for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-                const QRect item = tree->visualItemRect(tree->topLevelItem(row));
-                QVERIFY(expectLoad([&] {
-                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, item.center());
-                }));
-            }
+            parts.PageControl1->setCurrentIndex(page);
+            for (int row = 0; row < tree->topLevelItemCount(); ++row)
+                QVERIFY(LoadWait::after(parts.Wb, [&] { TreeClicks::row(tree, row); }));
         }
-        QVERIFY(expectLoad([&] { window.N2->trigger(); }));
-        QVERIFY(expectLoad([&] { window.N3->trigger(); }));
+        QVERIFY(LoadWait::after(parts.Wb, [&] { parts.N2->trigger(); }));
+        QVERIFY(LoadWait::after(parts.Wb, [&] { parts.N3->trigger(); }));
+        // Each document once, and nothing else.
         QCOMPARE(loaded.size(), 14);
     }
     QTest::qWait(500);
-    const QStringList written = home->entries();
+    const QStringList written = WebTestEnvironment::home().entries();
     QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
 }
 
-ZERAN_WEB_TEST_MAIN_IN_EMPTY_HOME(WritesNothingTest, home)
+ZERAN_WEB_TEST_MAIN(WritesNothingTest)
 #include "WritesNothingTest.moc"

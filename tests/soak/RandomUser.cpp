@@ -2,6 +2,7 @@
 
 #include "navigation/CourseTree.h"
 #include "shell/main.h"
+#include "support/TreeClicks.h"
 
 #include <QAction>
 #include <QTabBar>
@@ -23,7 +24,7 @@ const std::pair<Action, int> weights[] = {
 } // namespace
 
 RandomUser::RandomUser(TForm1 &window, QWidget &about, quint32 seed)
-    : m_window(window), m_about(about), m_random(seed)
+    : m_window(window), m_parts(window), m_about(about), m_random(seed)
 {}
 
 RandomUser::Action RandomUser::act()
@@ -59,11 +60,11 @@ void RandomUser::perform(Action action)
     case Action::SwitchPage:
         return switchPage();
     case Action::Tickets:
-        return m_window.N2->trigger();
+        return m_parts.N2->trigger();
     case Action::Tests:
-        return m_window.N3->trigger();
+        return m_parts.N3->trigger();
     case Action::ShowAbout:
-        return m_window.N4->trigger();
+        return m_parts.N4->trigger();
     case Action::HideAbout:
         m_about.close();
         return;
@@ -97,15 +98,13 @@ QString RandomUser::nameOf(Action action)
 
 CourseTree *RandomUser::shownTree() const
 {
-    return m_window.PageControl1->currentIndex() == 0 ? m_window.TreeView1 : m_window.TreeView2;
+    return m_parts.PageControl1->currentIndex() == 0 ? m_parts.TreeView1 : m_parts.TreeView2;
 }
 
 void RandomUser::clickEntry()
 {
     CourseTree *tree = shownTree();
-    const int row = m_random.bounded(tree->topLevelItemCount());
-    const QRect item = tree->visualItemRect(tree->topLevelItem(row));
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, item.center());
+    TreeClicks::row(tree, m_random.bounded(tree->topLevelItemCount()));
 }
 
 void RandomUser::clickEmptySpace()
@@ -113,12 +112,12 @@ void RandomUser::clickEmptySpace()
     CourseTree *tree = shownTree();
     const QRect last = tree->visualItemRect(tree->topLevelItem(tree->topLevelItemCount() - 1));
     const int below = (last.bottom() + tree->viewport()->height()) / 2;
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), below));
+    TreeClicks::at(tree, QPoint(last.center().x(), below));
 }
 
 void RandomUser::switchPage()
 {
-    auto *tabs = m_window.PageControl1->findChild<QTabBar *>();
+    auto *tabs = m_parts.PageControl1->findChild<QTabBar *>();
     const int other = 1 - tabs->currentIndex();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(other).center());
 }

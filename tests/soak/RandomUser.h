@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/MainWindowParts.h"
+
 #include <QMap>
 #include <QRandomGenerator>
 
@@ -42,6 +44,7 @@ private:
     void maximizeOrRestore();
 
     TForm1 &m_window;
+    const MainWindowParts m_parts;
     QWidget &m_about;
     QRandomGenerator m_random;
     QMap<Action, int> m_done;

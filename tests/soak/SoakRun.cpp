@@ -29,7 +29,7 @@ constexpr int failuresToStop = 3;
 } // namespace
 
 SoakRun::SoakRun(TForm1 &window, TForm2 &about, const Plan &plan)
-    : m_window(window), m_plan(plan), m_user(window, about, plan.seed), m_ledger(window.Wb)
+    : m_parts(window), m_plan(plan), m_user(window, about, plan.seed), m_ledger(m_parts.Wb)
 {}
 
 bool SoakRun::run()
@@ -82,9 +82,9 @@ void SoakRun::settle(int done)
         return;
     fail(QStringLiteral("after action %1 the pane %2 (at %3, %4)")
              .arg(done)
-             .arg(unsettledReason(), m_window.Wb->url().toString(),
-                  m_window.Wb->page()->isLoading() ? QStringLiteral("loading")
-                                                   : QStringLiteral("not loading")));
+             .arg(unsettledReason(), m_parts.Wb->url().toString(),
+                  m_parts.Wb->page()->isLoading() ? QStringLiteral("loading")
+                                                  : QStringLiteral("not loading")));
     for (const QString &event : m_ledger.trail())
         std::printf("    %s\n", qPrintable(event));
 }
@@ -107,7 +107,7 @@ qint64 SoakRun::settledMemory()
 
 void SoakRun::finalRequest()
 {
-    m_window.N3->trigger();
+    m_parts.N3->trigger();
     if (!m_ledger.settle(loadTimeoutMs))
         fail(QStringLiteral("after the final request the pane %1").arg(unsettledReason()));
     const int accounted = m_ledger.answered() + m_ledger.superseded();

@@ -2,6 +2,7 @@
 
 #include "soak/DocumentRequestLedger.h"
 #include "soak/RandomUser.h"
+#include "support/MainWindowParts.h"
 
 #include <QStringList>
 
@@ -36,7 +37,7 @@ private:
     void report();
     void fail(const QString &what);
 
-    TForm1 &m_window;
+    const MainWindowParts m_parts;
     const Plan m_plan;
     RandomUser m_user;
     DocumentRequestLedger m_ledger;

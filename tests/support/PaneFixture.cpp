@@ -1,9 +1,9 @@
 #include "support/PaneFixture.h"
 
 #include "navigation/DocumentPane.h"
-#include "support/Wait.h"
+#include "support/LoadWait.h"
 
-#include <QSignalSpy>
+#include <QTest>
 #include <QWebEngineProfile>
 
 PaneFixture::PaneFixture(const QString &courseFolder)
@@ -28,8 +28,6 @@ QWebEnginePage *PaneFixture::page() const
 
 bool PaneFixture::open(DocumentPane *pane, const QString &path, int timeoutMs)
 {
-    QSignalSpy loaded(pane, &QWebEngineView::loadFinished);
-    pane->openDocument(path);
-    return Wait::until([&] { return !loaded.isEmpty() && loaded.last().at(0).toBool(); },
-                       timeoutMs);
+    return LoadWait::after(
+        pane, [&] { pane->openDocument(path); }, timeoutMs);
 }

@@ -12,29 +12,24 @@ class WebTestEnvironment
 {
 public:
     static void beforeApplication();
+
+    // The empty folder a web test runs in as its home and XDG folders, to see what was written
+    // there.
+    static const EmptyHome &home();
+    static void setHome(const EmptyHome *home);
 };
 
+// The main of every test that shows the web engine: the process's home and XDG folders lie in an
+// empty folder of their own, so that no test leaves anything in the user's home and a test can
+// look at what was written there.
 #define ZERAN_WEB_TEST_MAIN(TestObject)                                                            \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
+        const EmptyHome emptyHome;                                                                 \
+        WebTestEnvironment::setHome(&emptyHome);                                                   \
         WebTestEnvironment::beforeApplication();                                                   \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        TestObject tc;                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
-    }
-
-// As ZERAN_WEB_TEST_MAIN, with the process's home and XDG folders in an empty folder that the
-// test finds through the pointer home (a const EmptyHome * of the test's own), to see what was
-// written there.
-#define ZERAN_WEB_TEST_MAIN_IN_EMPTY_HOME(TestObject, home)                                        \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        const EmptyHome emptyHome;                                                                 \
-        home = &emptyHome;                                                                         \
-        WebTestEnvironment::beforeApplication();                                                   \
-        QApplication app(argc, argv);                                                              \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \

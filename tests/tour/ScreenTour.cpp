@@ -1,34 +1,20 @@
 // Shows what the course book looks like without a desktop: opens the main window on the
 // current (virtual) display as the program does, chooses a lesson, the tickets and the tests
 // the way a user would, and saves a screenshot of each into the folder given as its argument.
-#include "navigation/CourseTree.h"
 #include "navigation/DocumentPane.h"
 #include "shell/main.h"
-#include "support/Wait.h"
+#include "support/LoadWait.h"
+#include "support/MainWindowParts.h"
+#include "support/TreeClicks.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QDir>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
-bool waitForLoad(TForm1 &window, const std::function<void()> &action)
-{
-    QSignalSpy loaded(window.Wb, &QWebEngineView::loadFinished);
-    action();
-    return loaded.wait(20000) && loaded.first().first().toBool();
-}
-
-void clickEntry(CourseTree *tree, int row)
-{
-    const QRect item = tree->visualItemRect(tree->topLevelItem(row));
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, item.center());
-}
-
 bool saveScreenshot(const QString &folder, const QString &name)
 {
     QTest::qWait(800);
@@ -47,16 +33,17 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
 
     TForm1 window;
+    const MainWindowParts parts(window);
     window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     QTest::qWait(500);
 
-    bool ok = waitForLoad(window, [&] { clickEntry(window.TreeView1, 2); });
+    bool ok = LoadWait::after(parts.Wb, [&] { TreeClicks::row(parts.TreeView1, 2); });
     ok = saveScreenshot(folder, QStringLiteral("lesson.png")) && ok;
-    ok = waitForLoad(window, [&] { window.N2->trigger(); }) && ok;
+    ok = LoadWait::after(parts.Wb, [&] { parts.N2->trigger(); }) && ok;
     ok = saveScreenshot(folder, QStringLiteral("tickets.png")) && ok;
-    ok = waitForLoad(window, [&] { window.N3->trigger(); }) && ok;
+    ok = LoadWait::after(parts.Wb, [&] { parts.N3->trigger(); }) && ok;
     ok = saveScreenshot(folder, QStringLiteral("tests.png")) && ok;
     return ok ? 0 : 1;
 }

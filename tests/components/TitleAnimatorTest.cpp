@@ -1,9 +1,8 @@
 #include "components/TitleAnimator.h"
-#include "support/WebTestEnvironment.h"
-
 #include "components/WindowCaption.h"
 
 #include <QProcess>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -27,7 +26,7 @@ QString nameOnScreen(const QWidget &window)
 
 } // namespace
 
-class TestTitleAnimator : public QObject
+class TitleAnimatorTest : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +43,7 @@ private:
     const QString title = QStringLiteral("Зеран");
 };
 
-void TestTitleAnimator::init()
+void TitleAnimatorTest::init()
 {
     window = new QWidget;
     window->setWindowTitle(QStringLiteral("Зе"));
@@ -57,12 +56,12 @@ void TestTitleAnimator::init()
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
-void TestTitleAnimator::cleanup()
+void TitleAnimatorTest::cleanup()
 {
     delete window;
 }
 
-void TestTitleAnimator::captionFollowsTheCycle()
+void TitleAnimatorTest::captionFollowsTheCycle()
 {
     const QStringList expected{"З",   "Зе", "Зер", "Зера", "Зеран", "Зеран", "Зера",
                                "Зер", "Зе", "З",   "",     "",      "З"};
@@ -73,7 +72,7 @@ void TestTitleAnimator::captionFollowsTheCycle()
     }
 }
 
-void TestTitleAnimator::emptyCaptionIsEmptyOnScreen()
+void TitleAnimatorTest::emptyCaptionIsEmptyOnScreen()
 {
     for (int i = 0; i < 2 * title.size() + 1; ++i)
         animator->step();
@@ -83,7 +82,7 @@ void TestTitleAnimator::emptyCaptionIsEmptyOnScreen()
     QTRY_COMPARE(nameOnScreen(*window), QString());
 }
 
-void TestTitleAnimator::emptyCaptionStaysEmptyWhenTheWindowIsShownAgain()
+void TitleAnimatorTest::emptyCaptionStaysEmptyWhenTheWindowIsShownAgain()
 {
     for (int i = 0; i < 2 * title.size() + 1; ++i)
         animator->step();
@@ -93,5 +92,5 @@ void TestTitleAnimator::emptyCaptionStaysEmptyWhenTheWindowIsShownAgain()
     QTRY_COMPARE(nameOnScreen(*window), QString());
 }
 
-ZERAN_WEB_TEST_MAIN(TestTitleAnimator)
-#include "tst_TitleAnimator.moc"
+QTEST_MAIN(TitleAnimatorTest)
+#include "TitleAnimatorTest.moc"

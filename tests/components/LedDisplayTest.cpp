@@ -1,15 +1,15 @@
-#include "PaintRecorder.h"
 #include "components/LedDisplay.h"
-#include "support/WebTestEnvironment.h"
+#include "PaintRecorder.h"
 
 #include <QImage>
+#include <QTest>
 
 namespace {
 const QColor yellow(0xFF, 0xFF, 0x00);
 const QColor unlit(0x00, 0x33, 0x00);
 } // namespace
 
-class TestLedDisplay : public QObject
+class LedDisplayTest : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ private:
     LedDisplay *display = nullptr;
 };
 
-void TestLedDisplay::init()
+void LedDisplayTest::init()
 {
     window = new QWidget;
     window->resize(432, 40);
@@ -43,24 +43,24 @@ void TestLedDisplay::init()
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
-void TestLedDisplay::cleanup()
+void LedDisplayTest::cleanup()
 {
     delete window;
 }
 
-void TestLedDisplay::settle()
+void LedDisplayTest::settle()
 {
     // Lets every pending repaint happen, so that none is missed or counted twice.
     QTest::qWait(50);
 }
 
-void TestLedDisplay::stepTo(int step)
+void LedDisplayTest::stepTo(int step)
 {
     while (display->scrollStep() != step)
         display->advance();
 }
 
-int TestLedDisplay::litPixels()
+int LedDisplayTest::litPixels()
 {
     const QImage image = display->grab().toImage();
     int count = 0;
@@ -71,7 +71,7 @@ int TestLedDisplay::litPixels()
     return count;
 }
 
-void TestLedDisplay::innerAreaAndDots()
+void LedDisplayTest::innerAreaAndDots()
 {
     // 1 px status border, 2 px border width, 1 px inner border on each side.
     QCOMPARE(display->innerRect(), QRect(4, 4, 410, 18));
@@ -83,7 +83,7 @@ void TestLedDisplay::innerAreaAndDots()
     QCOMPARE(image.pixelColor(QPoint(4, 4)), QColor(0x00, 0x80, 0x80));
 }
 
-void TestLedDisplay::textEntersFromTheRightAndWrapsWhenGone()
+void LedDisplayTest::textEntersFromTheRightAndWrapsWhenGone()
 {
     const int round = display->dotGrid().stepsPerRound();
     QCOMPARE(display->scrollStep(), 0);
@@ -96,7 +96,7 @@ void TestLedDisplay::textEntersFromTheRightAndWrapsWhenGone()
     QCOMPARE(display->scrollStep(), 0);
 }
 
-void TestLedDisplay::stepRepaintsOnlyWhereTheTextMoved()
+void LedDisplayTest::stepRepaintsOnlyWhereTheTextMoved()
 {
     stepTo(100);
     settle();
@@ -111,7 +111,7 @@ void TestLedDisplay::stepRepaintsOnlyWhereTheTextMoved()
     QCOMPARE(recorder.painted.boundingRect(), expected);
 }
 
-void TestLedDisplay::stepWithTheTextOutsideRepaintsNothing()
+void LedDisplayTest::stepWithTheTextOutsideRepaintsNothing()
 {
     const int round = display->dotGrid().stepsPerRound();
     stepTo(round - 1);
@@ -126,5 +126,5 @@ void TestLedDisplay::stepWithTheTextOutsideRepaintsNothing()
     QCOMPARE(recorder.paints, 0);
 }
 
-ZERAN_WEB_TEST_MAIN(TestLedDisplay)
-#include "tst_LedDisplay.moc"
+QTEST_MAIN(LedDisplayTest)
+#include "LedDisplayTest.moc"

@@ -1,9 +1,9 @@
 // The reader on its own: transfer decodings, the root part, part locations, references pointed at
 // the archive, and a clear problem for every file that is no usable archive.
+#include "navigation/archive/ArchiveReader.h"
 #include "archive/HostileArchives.h"
 #include "archive/SharedCorpus.h"
 #include "navigation/archive/ArchiveLocation.h"
-#include "navigation/archive/ArchiveReader.h"
 #include "navigation/archive/ArchiveReferenceRewriter.h"
 #include "navigation/archive/ArchiveSource.h"
 
@@ -30,9 +30,16 @@ QByteArray htmlPart(const QByteArray &headers, const QByteArray &body = "<p>x</p
     return "Content-Type: text/html\n" + headers + "\n" + body + "\n";
 }
 
+// Reads bytes that must make an archive. A failed read fails the test and names the problem; the
+// caller then ends on the null it gets.
 std::shared_ptr<const MhtmlArchive> readOrFail(const QByteArray &bytes)
 {
     const ArchiveReadResult result = ArchiveReader::read(bytes);
+    if (!result.archive) {
+        const QByteArray message =
+            "no archive read, problem " + QByteArray::number(int(result.problem));
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
     return result.archive;
 }
 
@@ -95,7 +102,8 @@ void ArchiveReaderTest::undoesTransferEncoding()
     const QByteArray bare = related("", {htmlPart(header, encoded)});
     for (const QByteArray &bytes : {bare, QByteArray(bare).replace("\n", "\r\n")}) {
         const auto archive = readOrFail(bytes);
-        QVERIFY(archive);
+        if (!archive)
+            return;
         QCOMPARE(archive->root().body().trimmed(), decoded);
     }
 }
@@ -129,7 +137,8 @@ void ArchiveReaderTest::findsRoot()
     QFETCH(QByteArray, archive);
     QFETCH(QString, rootPath);
     const auto read = readOrFail(archive);
-    QVERIFY(read);
+    if (!read)
+        return;
     QCOMPARE(read->root().path, rootPath);
 }
 
@@ -177,7 +186,8 @@ void ArchiveReaderTest::placesParts()
     QFETCH(QString, requested);
     QFETCH(QByteArray, body);
     const auto read = readOrFail(archive);
-    QVERIFY(read);
+    if (!read)
+        return;
     const ArchivePart *part = read->partAt(requested);
     QVERIFY(part);
     QCOMPARE(part->body().trimmed(), body);
@@ -188,7 +198,8 @@ void ArchiveReaderTest::firstOfTwoLocationsWins()
     const auto read =
         readOrFail(related("", {htmlPart("Content-Location: http://h/a.html\n", "one"),
                                 htmlPart("Content-Location: http://h/a.html\n", "two")}));
-    QVERIFY(read);
+    if (!read)
+        return;
     QCOMPARE(read->partAt(QStringLiteral("/http/h/a.html"))->body().trimmed(), QByteArray("one"));
 }
 
@@ -197,7 +208,8 @@ void ArchiveReaderTest::keepsTypeAndCharset()
     const auto read = readOrFail(
         related("", {"Content-Type: TEXT/HTML; charset=\"windows-1251\"\n\nroot\n",
                      "Content-Type: text/css\nContent-Location: http://h/s.css\n\nb{}\n"}));
-    QVERIFY(read);
+    if (!read)
+        return;
     QCOMPARE(read->root().mimeType, QByteArray("text/html"));
     QCOMPARE(read->root().charset, QByteArray("windows-1251"));
     QCOMPARE(read->partAt(QStringLiteral("/http/h/s.css"))->charset, QByteArray());
@@ -327,7 +339,8 @@ void ArchiveReaderTest::rewritesReferencesIntoArchive()
              "Content-Type: image/png\nContent-Location: http://h/i.png\n\nPNG\n",
              "Content-Type: image/png\nContent-Location: file:///C:/Course/pics/i.png\n\nPNG\n",
              htmlPart("Content-ID: <f@h>\nContent-Location: http://h/f.html\n")}));
-    QVERIFY(read);
+    if (!read)
+        return;
     QCOMPARE(ArchiveReferenceRewriter::rewrite(text, *read, "zeran-archive://a1"), rewritten);
 }
 
@@ -493,4 +506,4 @@ void ArchiveReaderTest::readsEveryArchive()
 }
 
 QTEST_GUILESS_MAIN(ArchiveReaderTest)
-#include "tst_ArchiveReader.moc"
+#include "ArchiveReaderTest.moc"

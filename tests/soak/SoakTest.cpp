@@ -4,7 +4,7 @@
 // memory of all its processes stayed within 10 % of its level after the first 500 actions, and
 // nothing was written to the home and XDG folders.
 //
-//   zeran_soak [ACTIONS [SEED]]      (defaults: 300 actions, a fresh seed)
+//   SoakTest [ACTIONS [SEED]]      (defaults: 300 actions, a fresh seed)
 //
 // The memory is judged only in runs of at least 2,000 actions; shorter runs print it.
 #include "about/Unit2.h"
@@ -12,6 +12,7 @@
 #include "shell/main.h"
 #include "soak/SoakRun.h"
 #include "support/EmptyHome.h"
+#include "support/MainWindowParts.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -37,7 +38,7 @@ SoakRun::Plan planFrom(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     const SoakRun::Plan plan = planFrom(argc, argv);
-    std::printf("soak: %d random actions, seed %u (replay: zeran_soak %d %u)\n", plan.actions,
+    std::printf("soak: %d random actions, seed %u (replay: SoakTest %d %u)\n", plan.actions,
                 plan.seed, plan.actions, plan.seed);
     std::fflush(stdout);
 
@@ -57,7 +58,8 @@ int main(int argc, char *argv[])
             std::printf("FAIL: the main window was never shown\n");
             return 1;
         }
-        if (!Wait::until([&] { return !window.Wb->page()->isLoading(); }, loadTimeoutMs)) {
+        if (!Wait::until([&] { return !MainWindowParts(window).Wb->page()->isLoading(); },
+                         loadTimeoutMs)) {
             std::printf("FAIL: the document pane never finished its first, empty page\n");
             return 1;
         }

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestDesktopCentre : public QObject
+class DesktopCentreTest : public QObject
 {
     Q_OBJECT
 
@@ -11,7 +11,7 @@ private slots:
     void topLeft();
 };
 
-void TestDesktopCentre::topLeft_data()
+void DesktopCentreTest::topLeft_data()
 {
     QTest::addColumn<QRect>("desktop");
     QTest::addColumn<QSize>("outer");
@@ -25,7 +25,7 @@ void TestDesktopCentre::topLeft_data()
         << QRect(0, 0, 800, 600) << QSize(1000, 700) << QPoint(-100, -50);
 }
 
-void TestDesktopCentre::topLeft()
+void DesktopCentreTest::topLeft()
 {
     QFETCH(QRect, desktop);
     QFETCH(QSize, outer);
@@ -33,5 +33,5 @@ void TestDesktopCentre::topLeft()
     QCOMPARE(DesktopCentre::topLeft(desktop, outer), expected);
 }
 
-QTEST_APPLESS_MAIN(TestDesktopCentre)
-#include "tst_DesktopCentre.moc"
+QTEST_APPLESS_MAIN(DesktopCentreTest)
+#include "DesktopCentreTest.moc"

@@ -246,6 +246,9 @@ void ArchiveFidelityTest::explainsHostileFile_data()
     addHostileArchiveRows();
 }
 
+// Each broken archive the whole way: the problem the reader names (ArchiveReaderTest checks it
+// alone, also under the sanitizers), the message the document source makes of it, and the page
+// that shows the message.
 void ArchiveFidelityTest::explainsHostileFile()
 {
     QFETCH(QString, file);
@@ -332,4 +335,4 @@ void ArchiveFidelityTest::releasesArchiveShownBefore()
 }
 
 ZERAN_WEB_TEST_MAIN(ArchiveFidelityTest)
-#include "tst_ArchiveFidelity.moc"
+#include "ArchiveFidelityTest.moc"

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-class TestClockText : public QObject
+class ClockTextTest : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void everySecondOfTheDayIsEightCharactersWithoutADate();
 };
 
-void TestClockText::text_data()
+void ClockTextTest::text_data()
 {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("expected");
@@ -26,14 +26,14 @@ void TestClockText::text_data()
     QTest::newRow("milliseconds dropped") << QTime(13, 14, 15, 999) << "13:14:15";
 }
 
-void TestClockText::text()
+void ClockTextTest::text()
 {
     QFETCH(QTime, time);
     QFETCH(QString, expected);
     QCOMPARE(ClockText::of(time), expected);
 }
 
-void TestClockText::everySecondOfTheDayIsEightCharactersWithoutADate()
+void ClockTextTest::everySecondOfTheDayIsEightCharactersWithoutADate()
 {
     const QRegularExpression shape(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"));
     for (int second = 0; second < 24 * 60 * 60; ++second) {
@@ -44,5 +44,5 @@ void TestClockText::everySecondOfTheDayIsEightCharactersWithoutADate()
     }
 }
 
-QTEST_APPLESS_MAIN(TestClockText)
-#include "tst_ClockText.moc"
+QTEST_APPLESS_MAIN(ClockTextTest)
+#include "ClockTextTest.moc"

@@ -1,13 +1,13 @@
 #include "components/Memo.h"
-#include "support/WebTestEnvironment.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-class TestMemo : public QObject
+class MemoTest : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private:
     const QStringList lines{"Программа ", "дисциплины \"ЗЕРАН\" ", "", "Е.Н."};
 };
 
-void TestMemo::init()
+void MemoTest::init()
 {
     window = new QWidget;
     auto *layout = new QVBoxLayout(window);
@@ -40,12 +40,12 @@ void TestMemo::init()
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-void TestMemo::cleanup()
+void MemoTest::cleanup()
 {
     delete window;
 }
 
-void TestMemo::keepsItsLinesExactlyAndCentred()
+void MemoTest::keepsItsLinesExactlyAndCentred()
 {
     QCOMPARE(memo->lines(), lines);
     QCOMPARE(memo->toPlainText(), lines.join('\n'));
@@ -53,7 +53,7 @@ void TestMemo::keepsItsLinesExactlyAndCentred()
         QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
-void TestMemo::readOnlyButSelectableAndCopyable()
+void MemoTest::readOnlyButSelectableAndCopyable()
 {
     QVERIFY(memo->isReadOnly());
     memo->setFocus();
@@ -64,7 +64,7 @@ void TestMemo::readOnlyButSelectableAndCopyable()
     QCOMPARE(QGuiApplication::clipboard()->text(), lines.join('\n'));
 }
 
-void TestMemo::creamWithoutFocusWhiteWithIt()
+void MemoTest::creamWithoutFocusWhiteWithIt()
 {
     elsewhere->setFocus();
     QTRY_VERIFY(!memo->hasFocus());
@@ -75,11 +75,11 @@ void TestMemo::creamWithoutFocusWhiteWithIt()
     QCOMPARE(memo->viewport()->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
 }
 
-void TestMemo::longLinesWrap()
+void MemoTest::longLinesWrap()
 {
     memo->setLines({QStringLiteral("самостоятельного изучения дисциплины в помощь студентам")});
     QVERIFY(memo->document()->firstBlock().layout()->lineCount() > 1);
 }
 
-ZERAN_WEB_TEST_MAIN(TestMemo)
-#include "tst_Memo.moc"
+QTEST_MAIN(MemoTest)
+#include "MemoTest.moc"

@@ -128,4 +128,4 @@ void ArchiveLocationTest::ignoresLocationsWithoutPlace()
 }
 
 QTEST_APPLESS_MAIN(ArchiveLocationTest)
-#include "tst_ArchiveLocation.moc"
+#include "ArchiveLocationTest.moc"

@@ -1,9 +1,10 @@
-#include "PaintRecorder.h"
 #include "components/ClockBar.h"
+#include "PaintRecorder.h"
 #include "components/PixelFont.h"
-#include "support/WebTestEnvironment.h"
 
-class TestClockBar : public QObject
+#include <QTest>
+
+class ClockBarTest : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +23,7 @@ private:
     QTime now;
 };
 
-void TestClockBar::init()
+void ClockBarTest::init()
 {
     clock = new ClockBar;
     clock->setFont(PixelFont::of(QStringLiteral("Verdana"), 15, true));
@@ -33,18 +34,18 @@ void TestClockBar::init()
     QVERIFY(QTest::qWaitForWindowExposed(clock));
 }
 
-void TestClockBar::cleanup()
+void ClockBarTest::cleanup()
 {
     delete clock;
 }
 
-void TestClockBar::settle()
+void ClockBarTest::settle()
 {
     // Lets every pending repaint happen, so that none is missed or counted twice.
     QTest::qWait(50);
 }
 
-void TestClockBar::showsTheTimeOfItsSource()
+void ClockBarTest::showsTheTimeOfItsSource()
 {
     QCOMPARE(clock->shownText(), QStringLiteral("09:05:07"));
     now = QTime(21, 0, 0);
@@ -52,7 +53,7 @@ void TestClockBar::showsTheTimeOfItsSource()
     QCOMPARE(clock->shownText(), QStringLiteral("21:00:00"));
 }
 
-void TestClockBar::cellsAsWideAsAnEightCentredInsideTheBevels()
+void ClockBarTest::cellsAsWideAsAnEightCentredInsideTheBevels()
 {
     const int eight = QFontMetrics(clock->font()).horizontalAdvance(QLatin1Char('8'));
     for (int i = 0; i < 8; ++i) {
@@ -65,7 +66,7 @@ void TestClockBar::cellsAsWideAsAnEightCentredInsideTheBevels()
     QVERIFY(qAbs(row.top() - (clock->height() - 1 - row.bottom())) <= 1);
 }
 
-void TestClockBar::repaintsOnlyChangedCells_data()
+void ClockBarTest::repaintsOnlyChangedCells_data()
 {
     QTest::addColumn<QTime>("next");
     QTest::addColumn<QList<int>>("changedCells");
@@ -75,7 +76,7 @@ void TestClockBar::repaintsOnlyChangedCells_data()
     QTest::newRow("next hour") << QTime(10, 0, 0) << QList<int>{0, 1, 3, 4, 6, 7};
 }
 
-void TestClockBar::repaintsOnlyChangedCells()
+void ClockBarTest::repaintsOnlyChangedCells()
 {
     QFETCH(QTime, next);
     QFETCH(QList<int>, changedCells);
@@ -93,5 +94,7 @@ void TestClockBar::repaintsOnlyChangedCells()
     QCOMPARE(recorder.painted.boundingRect(), expected.boundingRect());
 }
 
-ZERAN_WEB_TEST_MAIN(TestClockBar)
-#include "tst_ClockBar.moc"
+QTEST_MAIN(ClockBarTest)
+#include "ClockBarTest.moc"
+
+#include <QTest>

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestTitleCycle : public QObject
+class TitleCycleTest : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void settingTheTitleStartsOver();
 };
 
-void TestTitleCycle::oneCycle_data()
+void TitleCycleTest::oneCycle_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("characters");
@@ -27,7 +27,7 @@ void TestTitleCycle::oneCycle_data()
 
 // Over 2N + 2 steps the caption grows one character per step to the whole title, keeps it one
 // more step, shrinks to nothing and stays empty one more step; then it starts again.
-void TestTitleCycle::oneCycle()
+void TitleCycleTest::oneCycle()
 {
     QFETCH(QString, title);
     QFETCH(int, characters);
@@ -58,7 +58,7 @@ void TestTitleCycle::oneCycle()
     QCOMPARE(cycle.step(), first.step());
 }
 
-void TestTitleCycle::blinkingKeepsTheCycleAroundTheFullTitle()
+void TitleCycleTest::blinkingKeepsTheCycleAroundTheFullTitle()
 {
     TitleCycle cycle;
     cycle.setTitle(QStringLiteral("ab"));
@@ -70,7 +70,7 @@ void TestTitleCycle::blinkingKeepsTheCycleAroundTheFullTitle()
     QCOMPARE(shown, expected);
 }
 
-void TestTitleCycle::settingTheTitleStartsOver()
+void TitleCycleTest::settingTheTitleStartsOver()
 {
     TitleCycle cycle;
     cycle.setTitle(QStringLiteral("Зеран"));
@@ -81,5 +81,5 @@ void TestTitleCycle::settingTheTitleStartsOver()
     QCOMPARE(cycle.step(), QStringLiteral("Т"));
 }
 
-QTEST_APPLESS_MAIN(TestTitleCycle)
-#include "tst_TitleCycle.moc"
+QTEST_APPLESS_MAIN(TitleCycleTest)
+#include "TitleCycleTest.moc"

@@ -1,10 +1,10 @@
-#include "components/LedFont.h"
 #include "components/LedGeometry.h"
+#include "components/LedFont.h"
 
 #include <QSet>
 #include <QTest>
 
-class TestLedGeometry : public QObject
+class LedGeometryTest : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void everyPrintableCharacterHasItsOwnPattern();
 };
 
-void TestLedGeometry::dots_data()
+void LedGeometryTest::dots_data()
 {
     QTest::addColumn<int>("innerHeight");
     QTest::addColumn<int>("dotSize");
@@ -32,7 +32,7 @@ void TestLedGeometry::dots_data()
     QTest::newRow("tiny: at least one pixel") << 3 << 1 << 0;
 }
 
-void TestLedGeometry::dots()
+void LedGeometryTest::dots()
 {
     QFETCH(int, innerHeight);
     QFETCH(int, dotSize);
@@ -46,7 +46,7 @@ void TestLedGeometry::dots()
              QPoint(dotSize + gap, dotSize + gap));
 }
 
-void TestLedGeometry::rowsCentredAndGridCoversTheWidth_data()
+void LedGeometryTest::rowsCentredAndGridCoversTheWidth_data()
 {
     QTest::addColumn<QSize>("inner");
     QTest::newRow("410 x 18") << QSize(410, 18);
@@ -54,7 +54,7 @@ void TestLedGeometry::rowsCentredAndGridCoversTheWidth_data()
     QTest::newRow("60 x 77") << QSize(60, 77);
 }
 
-void TestLedGeometry::rowsCentredAndGridCoversTheWidth()
+void LedGeometryTest::rowsCentredAndGridCoversTheWidth()
 {
     QFETCH(QSize, inner);
     const LedGeometry grid(inner, 3);
@@ -66,7 +66,7 @@ void TestLedGeometry::rowsCentredAndGridCoversTheWidth()
     QVERIFY(last.left() + grid.pitch() >= inner.width());
 }
 
-void TestLedGeometry::textStartsBeyondTheRightEdgeAndWrapsOnlyWhenGone_data()
+void LedGeometryTest::textStartsBeyondTheRightEdgeAndWrapsOnlyWhenGone_data()
 {
     QTest::addColumn<QSize>("inner");
     QTest::addColumn<QString>("text");
@@ -80,7 +80,7 @@ void TestLedGeometry::textStartsBeyondTheRightEdgeAndWrapsOnlyWhenGone_data()
 
 // The text enters at the right edge one column per step, and starts again only after it has
 // moved by its own width plus the display's width, when no lit dot of it is left.
-void TestLedGeometry::textStartsBeyondTheRightEdgeAndWrapsOnlyWhenGone()
+void LedGeometryTest::textStartsBeyondTheRightEdgeAndWrapsOnlyWhenGone()
 {
     QFETCH(QSize, inner);
     QFETCH(QString, text);
@@ -114,7 +114,7 @@ void TestLedGeometry::textStartsBeyondTheRightEdgeAndWrapsOnlyWhenGone()
     QCOMPARE(grid.textRect(grid.stepsPerRound()).left(), -grid.textWidth());
 }
 
-void TestLedGeometry::everyPrintableCharacterHasItsOwnPattern()
+void LedGeometryTest::everyPrintableCharacterHasItsOwnPattern()
 {
     QSet<QByteArray> patterns;
     for (char32_t character = 0x21; character <= 0x7E; ++character) {
@@ -131,5 +131,5 @@ void TestLedGeometry::everyPrintableCharacterHasItsOwnPattern()
     QCOMPARE(LedFont::glyph(U'Ж'), blank);
 }
 
-QTEST_APPLESS_MAIN(TestLedGeometry)
-#include "tst_LedGeometry.moc"
+QTEST_APPLESS_MAIN(LedGeometryTest)
+#include "LedGeometryTest.moc"

@@ -153,4 +153,4 @@ void ArchiveCorpusTest::explainsBrokenArchive()
 }
 
 ZERAN_WEB_TEST_MAIN(ArchiveCorpusTest)
-#include "tst_ArchiveCorpus.moc"
+#include "ArchiveCorpusTest.moc"

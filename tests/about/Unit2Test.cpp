@@ -1,17 +1,18 @@
 #include "about/Unit2.h"
 #include "components/LedDisplay.h"
 #include "components/Memo.h"
-#include "support/WebTestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 
-class TestUnit2 : public QObject
+class Unit2Test : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void createdHiddenWithItsDesign();
@@ -26,24 +27,30 @@ private:
     TForm2 *form = nullptr;
 };
 
-void TestUnit2::init()
+void Unit2Test::initTestCase()
+{
+    // The picture lives in the program's static resource library, kept only when asked for.
+    Q_INIT_RESOURCE(assets);
+}
+
+void Unit2Test::init()
 {
     form = new TForm2;
 }
 
-void TestUnit2::cleanup()
+void Unit2Test::cleanup()
 {
     delete form;
 }
 
-void TestUnit2::showAndRaise()
+void Unit2Test::showAndRaise()
 {
     form->show();
     form->raise();
     form->activateWindow();
 }
 
-void TestUnit2::createdHiddenWithItsDesign()
+void Unit2Test::createdHiddenWithItsDesign()
 {
     QVERIFY(!form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("О программе"));
@@ -57,7 +64,9 @@ void TestUnit2::createdHiddenWithItsDesign()
     QVERIFY(children.indexOf(form->RzLEDDisplay1) < children.indexOf(form->RzMemo1));
 }
 
-void TestUnit2::memoHoldsTheTwelveLinesExactly()
+// The lines are written out on purpose: they pin the window's fixed design, spaces at the ends
+// and the empty line included.
+void Unit2Test::memoHoldsTheTwelveLinesExactly()
 {
     const QStringList expected{"Программа ",
                                "предназначена для ",
@@ -74,7 +83,7 @@ void TestUnit2::memoHoldsTheTwelveLinesExactly()
     QCOMPARE(form->RzMemo1->lines(), expected);
 }
 
-void TestUnit2::closingOnlyHides()
+void Unit2Test::closingOnlyHides()
 {
     showAndRaise();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -91,7 +100,7 @@ void TestUnit2::closingOnlyHides()
     QCOMPARE(form->RzMemo1->lines().size(), 12);
 }
 
-void TestUnit2::resizeKeepsMemoAtTheRightAndLedInPlace_data()
+void Unit2Test::resizeKeepsMemoAtTheRightAndLedInPlace_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("larger") << QSize(1000, 700);
@@ -99,7 +108,7 @@ void TestUnit2::resizeKeepsMemoAtTheRightAndLedInPlace_data()
     QTest::newRow("narrower than the LED") << QSize(300, 417);
 }
 
-void TestUnit2::resizeKeepsMemoAtTheRightAndLedInPlace()
+void Unit2Test::resizeKeepsMemoAtTheRightAndLedInPlace()
 {
     QFETCH(QSize, size);
     showAndRaise();
@@ -111,5 +120,5 @@ void TestUnit2::resizeKeepsMemoAtTheRightAndLedInPlace()
     QCOMPARE(form->RzLEDDisplay1->geometry(), QRect(7, 7, 418, 26));
 }
 
-ZERAN_WEB_TEST_MAIN(TestUnit2)
-#include "tst_Unit2.moc"
+QTEST_MAIN(Unit2Test)
+#include "Unit2Test.moc"
