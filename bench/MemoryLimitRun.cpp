@@ -5,8 +5,8 @@
 // lesson is opened. Prints the limit, the peaks, the time to the stop and to the next lesson.
 //
 //   bench/memory-limit [BUILD_DIR]
-#include "navigation/DocumentPane.h"
-#include "navigation/RendererMemoryGuard.h"
+#include "navigation/pane/DocumentPane.h"
+#include "navigation/pane/RendererMemoryGuard.h"
 #include "support/PageProbe.h"
 #include "support/ProcessTreeMemory.h"
 #include "support/TestFile.h"

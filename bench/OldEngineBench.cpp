@@ -6,8 +6,8 @@
 // only.
 //
 //   zeran_old_engine_bench
-#include "navigation/DocumentPane.h"
-#include "navigation/oldengine/OldEnginePage.h"
+#include "navigation/pane/DocumentPane.h"
+#include "navigation/pane/oldengine/OldEnginePage.h"
 #include "support/PaneFixture.h"
 #include "support/WebTestEnvironment.h"
 

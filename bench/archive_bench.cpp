@@ -2,8 +2,8 @@
 // here and never kept): the reader against memcpy of the same bytes and against Python's email
 // parser on the same file, then click-to-loaded in the document pane against the engine's own
 // MHTML loader. Prints figures only.
-#include "navigation/DocumentPane.h"
-#include "navigation/archive/ArchiveReader.h"
+#include "navigation/pane/DocumentPane.h"
+#include "navigation/pane/archive/ArchiveReader.h"
 #include "support/TestFile.h"
 #include "support/WebTestEnvironment.h"
 

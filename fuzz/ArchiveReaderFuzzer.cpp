@@ -1,7 +1,7 @@
 // libFuzzer entry: any bytes at all go through the reader, and every part of an archive it
 // accepts is looked up, decoded and rewritten the way the document pane serves it.
-#include "navigation/archive/ArchiveReader.h"
-#include "navigation/archive/ArchiveReferenceRewriter.h"
+#include "navigation/pane/archive/ArchiveReader.h"
+#include "navigation/pane/archive/ArchiveReferenceRewriter.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "shell/ProgramSetup.h"
 
-#include "navigation/ArchiveSchemeHandler.h"
-#include "navigation/CourseSchemeHandler.h"
+#include "navigation/pane/ArchiveSchemeHandler.h"
+#include "navigation/pane/CourseSchemeHandler.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>

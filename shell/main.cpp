@@ -11,8 +11,8 @@
 #include "components/TitleAnimator.h"
 #include "navigation/CourseLibrary.h"
 #include "navigation/CourseTree.h"
-#include "navigation/DocumentPane.h"
 #include "navigation/DocumentPath.h"
+#include "navigation/pane/DocumentPane.h"
 #include "shell/PaneWidthRule.h"
 #include "shell/WindowSizeGuard.h"
 

@@ -5,7 +5,7 @@
 //   zeran_bench_window
 #include "about/Unit2.h"
 #include "compare/BenchProbe.h"
-#include "navigation/DocumentPane.h"
+#include "navigation/pane/DocumentPane.h"
 #include "shell/main.h"
 #include "support/MainWindowParts.h"
 #include "support/TreeClicks.h"

@@ -1,7 +1,7 @@
 // Opens every course document with the home and XDG folders pointing into an empty folder,
 // and then finds that neither the program nor its web engine wrote anything there.
 #include "navigation/CourseTree.h"
-#include "navigation/DocumentPane.h"
+#include "navigation/pane/DocumentPane.h"
 #include "shell/main.h"
 #include "support/LoadWait.h"
 #include "support/MainWindowParts.h"

@@ -2,7 +2,7 @@
 
 #include "support/Wait.h"
 
-#include "navigation/DocumentPane.h"
+#include "navigation/pane/DocumentPane.h"
 
 #include <QDeadlineTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "soak/SoakRun.h"
 
 #include "about/Unit2.h"
-#include "navigation/DocumentPane.h"
+#include "navigation/pane/DocumentPane.h"
 #include "shell/main.h"
 #include "support/ProcessTreeMemory.h"
 

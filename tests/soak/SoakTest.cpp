@@ -8,7 +8,7 @@
 //
 // The memory is judged only in runs of at least 2,000 actions; shorter runs print it.
 #include "about/Unit2.h"
-#include "navigation/DocumentPane.h"
+#include "navigation/pane/DocumentPane.h"
 #include "shell/main.h"
 #include "soak/SoakRun.h"
 #include "support/EmptyHome.h"

@@ -1,6 +1,6 @@
 #include "support/PaneFixture.h"
 
-#include "navigation/DocumentPane.h"
+#include "navigation/pane/DocumentPane.h"
 #include "support/LoadWait.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // Shows what the course book looks like without a desktop: opens the main window on the
 // current (virtual) display as the program does, chooses a lesson, the tickets and the tests
 // the way a user would, and saves a screenshot of each into the folder given as its argument.
-#include "navigation/DocumentPane.h"
+#include "navigation/pane/DocumentPane.h"
 #include "shell/main.h"
 #include "support/LoadWait.h"
 #include "support/MainWindowParts.h"

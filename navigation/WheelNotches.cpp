@@ -1,9 +1,0 @@
-#include "navigation/WheelNotches.h"
-
-int WheelNotches::add(int angleDelta)
-{
-    m_units += angleDelta;
-    const int notches = m_units / unitsPerNotch;
-    m_units -= notches * unitsPerNotch;
-    return notches;
-}

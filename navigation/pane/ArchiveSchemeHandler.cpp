@@ -1,0 +1,143 @@
+#include "navigation/pane/ArchiveSchemeHandler.h"
+
+#include "navigation/pane/OldEngineEndpoint.h"
+#include "navigation/pane/archive/ArchiveLocation.h"
+#include "navigation/pane/archive/ArchiveReferenceRewriter.h"
+#include "navigation/pane/archive/MhtmlArchive.h"
+#include "navigation/pane/oldengine/OldEnginePage.h"
+#include "navigation/pane/oldengine/OldEngineRule.h"
+#include "navigation/pane/oldengine/OldStyleSheet.h"
+#include "navigation/pane/oldengine/PageEncoding.h"
+
+#include <QBuffer>
+#include <QUrl>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace {
+
+// The type as it goes to the engine: a plain token, so that nothing in an archive's header can
+// smuggle more into it.
+QByteArray plainContentType(const QByteArray &mimeType, const QByteArray &charset)
+{
+    auto isToken = [](const QByteArray &text) {
+        for (const char c : text) {
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/+-._", c)))
+                return false;
+        }
+        return !text.isEmpty();
+    };
+    const QByteArray type =
+        isToken(mimeType) ? mimeType : QByteArrayLiteral("application/octet-stream");
+    if (!isToken(charset))
+        return type;
+    return type + "; charset=" + charset;
+}
+
+} // namespace
+
+QByteArray ArchiveSchemeHandler::schemeName()
+{
+    return QByteArrayLiteral("zeran-archive");
+}
+
+void ArchiveSchemeHandler::registerScheme()
+{
+    QWebEngineUrlScheme scheme(schemeName());
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // Secure, so that pages behave as they did from disk; CORS-enabled, so that fonts and scripts
+    // of the archive may be fetched by its pages. Not local: archive pages never reach files.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+ArchiveSchemeHandler::ArchiveSchemeHandler(OldEngineEndpoint *endpoint, QObject *parent)
+    : QWebEngineUrlSchemeHandler(parent), m_endpoint(endpoint)
+{}
+
+QUrl ArchiveSchemeHandler::show(std::shared_ptr<const MhtmlArchive> archive)
+{
+    m_archive = std::move(archive);
+    m_host = QStringLiteral("a%1").arg(++m_archivesShown);
+    const ArchivePart &root = m_archive->root();
+    m_oldEngine = root.mimeType == "text/html" && OldEngineRule::isOldEngine(root.body());
+    return QUrl::fromEncoded(ArchiveLocation::urlOf(origin(), m_archive->root().path));
+}
+
+void ArchiveSchemeHandler::release()
+{
+    m_archive.reset();
+    m_host.clear();
+    m_oldEngine = false;
+}
+
+QByteArray ArchiveSchemeHandler::origin() const
+{
+    return schemeName() + "://" + m_host.toLatin1();
+}
+
+bool ArchiveSchemeHandler::serves(const QUrl &url) const
+{
+    return partOf(url) != nullptr;
+}
+
+const ArchivePart *ArchiveSchemeHandler::partOf(const QUrl &url) const
+{
+    if (!m_archive || url.host() != m_host)
+        return nullptr;
+    QString pathAndQuery = url.path(QUrl::FullyEncoded);
+    if (url.hasQuery())
+        pathAndQuery += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
+    return m_archive->partAt(pathAndQuery);
+}
+
+void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
+{
+    const QUrl url = job->requestUrl();
+    if (!m_archive || url.host() != m_host) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    if (job->requestMethod() != "GET") {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        return;
+    }
+    if (OldEngineEndpoint::isFor(url)) {
+        m_endpoint->answer(job);
+        return;
+    }
+    const ArchivePart *part = partOf(url);
+    if (!part) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    const QByteArray content = contentOf(*part);
+    auto *buffer = new QBuffer(job);
+    buffer->setData(content);
+    buffer->open(QIODevice::ReadOnly);
+    job->reply(contentTypeOf(*part, content), buffer);
+}
+
+QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part) const
+{
+    const QByteArray body = part.body();
+    if (!ArchiveReferenceRewriter::appliesTo(part.mimeType))
+        return body;
+    const QByteArray content = ArchiveReferenceRewriter::rewrite(body, *m_archive, origin());
+    if (!m_oldEngine)
+        return content;
+    if (part.mimeType == "text/html")
+        return OldEngineRule::isOldEngine(content) ? OldEnginePage::rewrite(content) : content;
+    if (part.mimeType == "text/css")
+        return OldStyleSheet::rewrite(QString::fromLatin1(content)).toLatin1();
+    return content;
+}
+
+QByteArray ArchiveSchemeHandler::contentTypeOf(const ArchivePart &part,
+                                               const QByteArray &content) const
+{
+    // An old-engine page that names no character set is read as the old engine read it.
+    if (m_oldEngine && part.charset.isEmpty() && part.mimeType == "text/html")
+        return plainContentType(part.mimeType, PageEncoding::of(content));
+    return plainContentType(part.mimeType, part.charset);
+}

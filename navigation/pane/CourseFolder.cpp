@@ -1,0 +1,42 @@
+#include "navigation/pane/CourseFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+CourseFolder::CourseFolder(const QString &root) : m_root(QDir::cleanPath(root)) {}
+
+bool CourseFolder::holds(const QString &path) const
+{
+    const QString written = QDir::cleanPath(path);
+    if (!isBelow(written, m_root))
+        return false;
+    const QString real = QFileInfo(written).canonicalFilePath();
+    if (real.isEmpty())
+        return false;
+    if (isBelow(real, QFileInfo(m_root).canonicalFilePath()))
+        return true;
+    const QFileInfo top(topLevelFolderOf(written));
+    if (!top.isDir())
+        return false;
+    const QString realTop = top.canonicalFilePath();
+    return real == realTop || isBelow(real, realTop);
+}
+
+bool CourseFolder::isBelow(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString prefix = withSeparator(folder);
+    return path.startsWith(prefix) && path.size() > prefix.size();
+}
+
+QString CourseFolder::topLevelFolderOf(const QString &path) const
+{
+    const QString prefix = withSeparator(m_root);
+    return prefix + path.mid(prefix.size()).section(QLatin1Char('/'), 0, 0);
+}
+
+QString CourseFolder::withSeparator(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}

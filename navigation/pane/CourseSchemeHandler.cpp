@@ -1,0 +1,136 @@
+#include "navigation/pane/CourseSchemeHandler.h"
+
+#include "navigation/DocumentPath.h"
+#include "navigation/pane/OldEngineEndpoint.h"
+#include "navigation/pane/oldengine/OldEnginePage.h"
+#include "navigation/pane/oldengine/OldEngineRule.h"
+#include "navigation/pane/oldengine/OldStyleSheet.h"
+#include "navigation/pane/oldengine/PageEncoding.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace {
+
+const QString host = QStringLiteral("course");
+
+void reply(QWebEngineUrlRequestJob *job, const QByteArray &type, const QByteArray &body)
+{
+    auto *buffer = new QBuffer(job);
+    buffer->setData(body);
+    buffer->open(QIODevice::ReadOnly);
+    job->reply(type, buffer);
+}
+
+bool isPage(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+}
+
+bool isStyleSheet(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("css"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QByteArray CourseSchemeHandler::schemeName()
+{
+    return QByteArrayLiteral("zeran-course");
+}
+
+void CourseSchemeHandler::registerScheme()
+{
+    QWebEngineUrlScheme scheme(schemeName());
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // As the archives: secure, so that pages behave as they did from disk, and CORS-enabled, so
+    // that their scripts may read the course's files. Not local: these pages reach no file: URL.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+QUrl CourseSchemeHandler::urlOf(const QString &pathInCourse)
+{
+    QUrl url;
+    url.setScheme(QString::fromLatin1(schemeName()));
+    url.setHost(host);
+    url.setPath(QLatin1Char('/') + pathInCourse);
+    return url;
+}
+
+CourseSchemeHandler::CourseSchemeHandler(const CourseFolder &course, OldEngineEndpoint *endpoint,
+                                         QObject *parent)
+    : QWebEngineUrlSchemeHandler(parent), m_course(course), m_endpoint(endpoint)
+{}
+
+bool CourseSchemeHandler::serves(const QUrl &url) const
+{
+    return url.host() == host && !fileOf(url).isEmpty();
+}
+
+void CourseSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
+{
+    const QUrl url = job->requestUrl();
+    if (url.host() != host) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    if (job->requestMethod() != "GET") {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        return;
+    }
+    if (OldEngineEndpoint::isFor(url)) {
+        m_endpoint->answer(job);
+        return;
+    }
+    const QString path = fileOf(url);
+    if (path.isEmpty()) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    serveFile(job, path);
+}
+
+QString CourseSchemeHandler::fileOf(const QUrl &url) const
+{
+    // The path is cleaned before it is joined, so that ".." cannot climb out of the course; the
+    // course folder's own rule then follows every link on the way.
+    const QString inCourse = QDir::cleanPath(url.path(QUrl::FullyDecoded)).mid(1);
+    if (inCourse.isEmpty() || inCourse.startsWith(QLatin1String("..")))
+        return {};
+    const QString path =
+        DocumentPath::join(m_course.root() + QLatin1Char('/'),
+                           QString(inCourse).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    if (!QFileInfo(path).isFile() || !m_course.holds(path))
+        return {};
+    return path;
+}
+
+void CourseSchemeHandler::serveFile(QWebEngineUrlRequestJob *job, const QString &path)
+{
+    auto *file = new QFile(path, job);
+    if (!file->open(QIODevice::ReadOnly)) {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        return;
+    }
+    if (isPage(path)) {
+        const QByteArray page = file->readAll();
+        reply(job, "text/html; charset=" + PageEncoding::of(page),
+              OldEngineRule::isOldEngine(page) ? OldEnginePage::rewrite(page) : page);
+        return;
+    }
+    if (isStyleSheet(path)) {
+        const QString sheet = QString::fromLatin1(file->readAll());
+        reply(job, "text/css", OldStyleSheet::rewrite(sheet).toLatin1());
+        return;
+    }
+    job->reply(
+        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(),
+        file);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "navigation/pane/CourseFolder.h"
+
+#include <QWebEngineUrlSchemeHandler>
+
+class OldEngineEndpoint;
+
+// Serves the files of the course folder to the pages written for the old engine, under one URL
+// scheme: "zeran-course://course/<path in the course>". Old-engine pages are made ready for
+// today's engine on the way (OldEnginePage), so that what the old engine read before running a
+// script, conditional comments above all, holds before the parser sees the page; their style
+// sheets too. Modern pages and every other file go out as they lie. Only files inside the course
+// are served, with the same rule as for pages shown from disk, and names that differ only in
+// letter case are found, as they were on Windows.
+class CourseSchemeHandler : public QWebEngineUrlSchemeHandler
+{
+    Q_OBJECT
+
+public:
+    static QByteArray schemeName();
+
+    // Must run before the application object exists.
+    static void registerScheme();
+
+    // The URL under which a page of the course, given by its path inside the course, is served.
+    static QUrl urlOf(const QString &pathInCourse);
+
+    CourseSchemeHandler(const CourseFolder &course, OldEngineEndpoint *endpoint,
+                        QObject *parent = nullptr);
+
+    // Whether url names a file this handler serves.
+    bool serves(const QUrl &url) const;
+
+    void requestStarted(QWebEngineUrlRequestJob *job) override;
+
+private:
+    QString fileOf(const QUrl &url) const;
+    void serveFile(QWebEngineUrlRequestJob *job, const QString &path);
+
+    CourseFolder m_course;
+    OldEngineEndpoint *m_endpoint;
+};

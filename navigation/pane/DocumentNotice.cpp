@@ -1,0 +1,32 @@
+#include "navigation/pane/DocumentNotice.h"
+
+DocumentNotice::DocumentNotice(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("documentNotice"));
+    setWordWrap(true);
+    setMargin(6);
+    setTextFormat(Qt::PlainText);
+    setStyleSheet(QStringLiteral("background:#FFFBF0; color:#000080; border-bottom:1px solid "
+                                 "#000080;"));
+    setToolTip(QStringLiteral("Щёлкните, чтобы скрыть"));
+    hide();
+}
+
+void DocumentNotice::tell(const QString &text)
+{
+    setText(text);
+    setAccessibleName(text);
+    place();
+    show();
+    raise();
+}
+
+void DocumentNotice::place()
+{
+    setGeometry(0, 0, parentWidget()->width(), heightForWidth(parentWidget()->width()));
+}
+
+void DocumentNotice::mousePressEvent(QMouseEvent *)
+{
+    hide();
+}

@@ -1,0 +1,114 @@
+#include "navigation/pane/DocumentPage.h"
+
+#include "navigation/pane/DocumentRequestFilter.h"
+#include "navigation/pane/OutwardLink.h"
+#include "navigation/pane/ScriptDialogs.h"
+
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineView>
+
+DocumentPage::DocumentPage(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
+                           QObject *parent)
+    : QWebEnginePage(profile, parent), m_filter(filter)
+{
+    connect(this, &QWebEnginePage::newWindowRequested, this, &DocumentPage::reportNewWindow);
+}
+
+void DocumentPage::show(const QUrl &url)
+{
+    m_document = url;
+    m_dialogsLeft = dialogsAllowed;
+    m_toldOfOldScripts = false;
+    load(url);
+}
+
+void DocumentPage::showHtml(const QString &html)
+{
+    m_document.clear();
+    setHtml(html);
+}
+
+bool DocumentPage::takeDialogTurn()
+{
+    if (m_dialogsLeft == 0)
+        return false;
+    --m_dialogsLeft;
+    return true;
+}
+
+bool DocumentPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool)
+{
+    if (OutwardLink::isOutward(url)) {
+        emit outwardLinkFollowed(url, type == NavigationTypeLinkClicked);
+        return false;
+    }
+    return staysWithDocument(url);
+}
+
+bool DocumentPage::staysWithDocument(const QUrl &url) const
+{
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("about") || scheme == QLatin1String("data"))
+        return true;
+    if (m_document.isLocalFile())
+        return m_filter->allows(url, m_document);
+    // An archive's parts share the host it is served under; the program's messages go nowhere.
+    return !m_document.isEmpty() && scheme == m_document.scheme() &&
+           url.host() == m_document.host();
+}
+
+void DocumentPage::reportNewWindow(QWebEngineNewWindowRequest &request)
+{
+    // Pop-ups open nothing; a link to the web meant for a window of its own may still go to
+    // the desktop when the reader clicked it.
+    if (OutwardLink::isOutward(request.requestedUrl()))
+        emit outwardLinkFollowed(request.requestedUrl(), request.isUserInitiated());
+}
+
+template <typename Dialog> bool DocumentPage::ask(Dialog dialog)
+{
+    if (!takeDialogTurn())
+        return false;
+    m_askingReader = true;
+    const bool answer = dialog();
+    m_askingReader = false;
+    return answer;
+}
+
+void DocumentPage::javaScriptAlert(const QUrl &, const QString &msg)
+{
+    ask([&] {
+        ScriptDialogs::alert(QWebEngineView::forPage(this), msg);
+        return true;
+    });
+}
+
+bool DocumentPage::javaScriptConfirm(const QUrl &, const QString &msg)
+{
+    return ask([&] { return ScriptDialogs::confirm(QWebEngineView::forPage(this), msg); });
+}
+
+bool DocumentPage::javaScriptPrompt(const QUrl &, const QString &msg, const QString &defaultValue,
+                                    QString *result)
+{
+    return ask([&] {
+        return ScriptDialogs::prompt(QWebEngineView::forPage(this), msg, defaultValue, result);
+    });
+}
+
+QStringList DocumentPage::chooseFiles(FileSelectionMode, const QStringList &, const QStringList &)
+{
+    // Documents upload nothing, and a file dialog would leave its settings on disk.
+    return {};
+}
+
+void DocumentPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message,
+                                            int, const QString &)
+{
+    // The old-engine layer says so when its document has parts in VBScript; the reader is told
+    // once a document. A page that says it falsely gains nothing but the same notice.
+    if (message == QLatin1String("zeran-old-engine:vbscript") && !m_toldOfOldScripts) {
+        m_toldOfOldScripts = true;
+        emit oldScriptsSkipped();
+    }
+}

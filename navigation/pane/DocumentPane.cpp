@@ -1,0 +1,305 @@
+#include "navigation/pane/DocumentPane.h"
+
+#include "navigation/pane/ArchiveSchemeHandler.h"
+#include "navigation/pane/CourseSchemeHandler.h"
+#include "navigation/pane/DocumentNotice.h"
+#include "navigation/pane/DocumentPage.h"
+#include "navigation/pane/DocumentRequestFilter.h"
+#include "navigation/pane/ModalDocumentDialog.h"
+#include "navigation/pane/OldEngineEndpoint.h"
+#include "navigation/pane/OutwardLink.h"
+#include "navigation/pane/RendererMemoryGuard.h"
+#include "navigation/pane/RequestPacer.h"
+#include "navigation/pane/StuckPageWatch.h"
+#include "navigation/pane/oldengine/ModalFeatures.h"
+#include "navigation/pane/reading/DocumentFinder.h"
+#include "navigation/pane/reading/DocumentPrinter.h"
+#include "navigation/pane/reading/DocumentZoom.h"
+#include "navigation/pane/reading/FindBar.h"
+
+#include <QChildEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWheelEvent>
+
+DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFolder, QWidget *parent)
+    : QWebEngineView(parent), m_profile(profile), m_course(courseFolder), m_source(m_course)
+{
+    setAccessibleName(tr("Документ"));
+    confineDocuments();
+    m_memoryGuard = new RendererMemoryGuard(this);
+    connect(m_memoryGuard, &RendererMemoryGuard::exceeded, this, &DocumentPane::stopGreedyDocument);
+    m_stuckWatch = new StuckPageWatch(this);
+    connect(m_stuckWatch, &StuckPageWatch::stuck, this, &DocumentPane::replaceStuckPage);
+    m_pacer = new RequestPacer(this);
+    connect(m_pacer, &RequestPacer::due, this, &DocumentPane::showDocument);
+    // A load cut short by the next one ends unsuccessfully; only a document shown frees the way.
+    connect(this, &QWebEngineView::loadFinished, m_pacer, [this](bool ok) {
+        if (ok)
+            m_pacer->shown();
+    });
+    connect(this, &QWebEngineView::renderProcessTerminated, this, &DocumentPane::reportRendererEnd);
+    m_finder = new DocumentFinder(this);
+    m_zoom = new DocumentZoom(this);
+    m_printer = new DocumentPrinter(this);
+    m_notice = new DocumentNotice(this);
+    connect(this, &QWebEngineView::printRequested, this, &DocumentPane::printForPage);
+    // An empty page gives the window its final kind of surface before it is first shown, so
+    // that the window keeps the maximized state it asks for.
+    newPage()->showHtml(QString());
+}
+
+DocumentPane::~DocumentPane() = default;
+
+void DocumentPane::confineDocuments()
+{
+    // Set here rather than left to the engine's defaults: scripts of course pages may read the
+    // course's own files (frames of one course talk to each other), the request filter keeps
+    // them inside the course, and nothing local reaches the network.
+    QWebEngineSettings *settings = m_profile->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+    // Pages of the old engine played their background sound as soon as they were shown.
+    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    m_filter = new DocumentRequestFilter(m_course, this);
+    m_profile->setUrlRequestInterceptor(m_filter);
+    m_oldEngineEndpoint = new OldEngineEndpoint(this);
+    connect(m_oldEngineEndpoint, &OldEngineEndpoint::modalDialogRequested, this,
+            &DocumentPane::openModalDialog);
+    m_courseHandler = new CourseSchemeHandler(m_course, m_oldEngineEndpoint, this);
+    m_profile->installUrlSchemeHandler(CourseSchemeHandler::schemeName(), m_courseHandler);
+}
+
+DocumentPage *DocumentPane::newPage()
+{
+    auto *fresh = new DocumentPage(m_profile, m_filter, this);
+    connect(fresh, &DocumentPage::outwardLinkFollowed, this, &DocumentPane::followOutwardLink);
+    connect(fresh, &DocumentPage::oldScriptsSkipped, this, &DocumentPane::tellOfOldScripts);
+    m_finder->follow(fresh);
+    m_printer->follow(fresh);
+    setPage(fresh);
+    m_memoryGuard->watch(fresh);
+    // Letting the page go ends its renderer, and with it whatever its scripts were doing.
+    if (m_page)
+        m_page->deleteLater();
+    m_page = fresh;
+    return fresh;
+}
+
+void DocumentPane::openDocument(const QString &path)
+{
+    emit documentRequested(path);
+    m_pacer->request(path);
+}
+
+void DocumentPane::prepareFor(const QString &path)
+{
+    const ShownDocument document = m_source.open(path);
+    if (document.kind != ShownDocument::Kind::Page)
+        return;
+    // An empty document on the same origin; the pane still shows nothing.
+    if (document.url.isLocalFile()) {
+        m_page->show(DocumentRequestFilter::emptyFileUrl());
+        return;
+    }
+    QUrl empty = document.url;
+    empty.setPath(OldEngineEndpoint::emptyPagePath());
+    m_page->show(empty);
+}
+
+void DocumentPane::showDocument(const QString &path)
+{
+    // The archive shown before is let go whatever comes next, and so is a dialog of its.
+    if (m_modalDialog)
+        m_modalDialog->end();
+    m_notice->hide();
+    if (m_archiveHandler)
+        m_archiveHandler->release();
+    present(m_source.open(path));
+}
+
+void DocumentPane::present(const ShownDocument &document)
+{
+    switch (document.kind) {
+    case ShownDocument::Kind::Page:
+        showCoursePage(document.url);
+        break;
+    case ShownDocument::Kind::Archive:
+        newPage()->show(archiveHandler()->show(document.archive));
+        break;
+    case ShownDocument::Kind::Message:
+        showMessage(document.title, document.text);
+        break;
+    }
+}
+
+void DocumentPane::showCoursePage(const QUrl &url)
+{
+    // A course page after another, or after a message of the program's own, keeps the page
+    // and its view, which makes it quick; an archive's page is let go with its renderer.
+    const QUrl shown = m_page ? m_page->document() : QUrl();
+    if (m_page && (shown.isLocalFile() || shown.isEmpty() ||
+                   shown.scheme() == QLatin1String(CourseSchemeHandler::schemeName()))) {
+        m_page->show(url);
+        m_stuckWatch->watch(m_page);
+        return;
+    }
+    newPage()->show(url);
+}
+
+void DocumentPane::replaceStuckPage()
+{
+    // Letting the stuck page go ends its renderer; the document comes in a page of its own.
+    const QUrl document = m_page->document();
+    newPage()->show(document);
+}
+
+void DocumentPane::showMessage(const QString &title, const QString &text)
+{
+    const QString html =
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+                       "<style>body{font-family:sans-serif;margin:2em;color:#000080}"
+                       "h1{font-size:1.4em}</style></head>"
+                       "<body><h1>%1</h1><p>%2</p></body></html>")
+            .arg(title.toHtmlEscaped(), text.toHtmlEscaped());
+    newPage()->showHtml(html);
+}
+
+ArchiveSchemeHandler *DocumentPane::archiveHandler()
+{
+    if (m_archiveHandler)
+        return m_archiveHandler;
+    m_archiveHandler = new ArchiveSchemeHandler(m_oldEngineEndpoint, this);
+    m_profile->installUrlSchemeHandler(ArchiveSchemeHandler::schemeName(), m_archiveHandler);
+    return m_archiveHandler;
+}
+
+void DocumentPane::followOutwardLink(const QUrl &url, bool clicked)
+{
+    // Only a link the reader followed may leave the program; what a script follows goes nowhere.
+    if (clicked && m_gesture.take())
+        OutwardLink::offer(this, url);
+}
+
+ModalDocumentDialog *DocumentPane::modalDialog() const
+{
+    return m_modalDialog;
+}
+
+void DocumentPane::openModalDialog(QWebEngineUrlRequestJob *job, const QUrl &page,
+                                   const QString &features, const QString &arguments)
+{
+    // A dialog only for a page that is there to be shown; the calling script goes on at once.
+    const bool there = page.scheme() == QLatin1String(CourseSchemeHandler::schemeName())
+                           ? m_courseHandler->serves(page)
+                           : m_archiveHandler && m_archiveHandler->serves(page);
+    if (!there) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    // One dialog at a time, as a page waiting on one can ask for no other.
+    if (m_modalDialog)
+        m_modalDialog->end();
+    m_modalDialog = new ModalDocumentDialog(m_profile, m_filter, job, this);
+    m_modalDialog->open(page, arguments, ModalFeatures::sizeOf(features));
+}
+
+void DocumentPane::tellOfOldScripts()
+{
+    m_notice->tell(QStringLiteral("Части этого документа написаны на VBScript и здесь не "
+                                  "выполняются: кнопки, которые на них опираются, ничего не "
+                                  "делают."));
+}
+
+void DocumentPane::printForPage()
+{
+    // A page asks for printing as often as it likes; its print dialogs are limited like its
+    // other dialogs, and asking again while one is open counts for nothing.
+    if (!m_printer->isPrinting() && m_page && m_page->takeDialogTurn())
+        m_printer->print();
+}
+
+void DocumentPane::stopGreedyDocument(qint64 residentKiB)
+{
+    showMessage(tr("Документ остановлен"),
+                tr("Документ занял больше памяти, чем допустимо (%1 МБ из %2 МБ), и был "
+                   "остановлен, чтобы не мешать работе компьютера. Выберите другой документ.")
+                    .arg(residentKiB / 1024)
+                    .arg(m_memoryGuard->limitKiB() / 1024));
+}
+
+void DocumentPane::reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status,
+                                     int exitCode)
+{
+    if (status == QWebEnginePage::NormalTerminationStatus)
+        return;
+    showMessage(tr("Показ документа прервался"),
+                tr("Процесс, который показывает документы, завершился аварийно (код %1). "
+                   "Выберите документ ещё раз.")
+                    .arg(exitCode));
+}
+
+QMenu *DocumentPane::createContextMenu()
+{
+    // Nothing that leaves the document or saves files.
+    auto *menu = new QMenu(this);
+    menu->addAction(page()->action(QWebEnginePage::Copy));
+    menu->addAction(page()->action(QWebEnginePage::SelectAll));
+    menu->addSeparator();
+    menu->addAction(tr("Найти…"), m_finder, &DocumentFinder::show);
+    menu->addAction(tr("Печать…"), m_printer, &DocumentPrinter::print);
+    return menu;
+}
+
+void DocumentPane::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void DocumentPane::resizeEvent(QResizeEvent *event)
+{
+    QWebEngineView::resizeEvent(event);
+    m_finder->place();
+    m_notice->place();
+}
+
+void DocumentPane::childEvent(QChildEvent *event)
+{
+    QWebEngineView::childEvent(event);
+    // The engine draws into a child widget of its own, which receives the reader's input.
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+}
+
+bool DocumentPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_finder || watched == m_finder->bar())
+        return QWebEngineView::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        m_gesture.record();
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            m_gesture.record();
+        break;
+    }
+    case QEvent::Wheel: {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            m_zoom->turnWheel(wheel->angleDelta().y());
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWebEngineView::eventFilter(watched, event);
+}

@@ -1,0 +1,104 @@
+#include "navigation/pane/ModalDocumentDialog.h"
+
+#include "navigation/pane/DocumentPage.h"
+#include "navigation/pane/ScriptDialogs.h"
+
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QVBoxLayout>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineView>
+
+namespace {
+
+// How long a closing dialog's page may take to give its return value.
+constexpr int lastWordMs = 1000;
+
+} // namespace
+
+ModalDocumentDialog::ModalDocumentDialog(QWebEngineProfile *profile,
+                                         const DocumentRequestFilter *filter,
+                                         QWebEngineUrlRequestJob *job, QWidget *parent)
+    : QDialog(parent), m_job(job), m_view(new QWebEngineView(this)),
+      m_page(new DocumentPage(profile, filter, m_view))
+{
+    setWindowTitle(ScriptDialogs::title());
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_view->setPage(m_page);
+    connect(m_page, &QWebEnginePage::windowCloseRequested, this, &ModalDocumentDialog::finish);
+    connect(m_page, &QWebEnginePage::titleChanged, this, [this](const QString &title) {
+        setWindowTitle(title.isEmpty() ? ScriptDialogs::title() : title);
+    });
+    m_lastWord.setSingleShot(true);
+    m_lastWord.setInterval(lastWordMs);
+    connect(&m_lastWord, &QTimer::timeout, this, [this] { answer("{}"); });
+}
+
+void ModalDocumentDialog::open(const QUrl &page, const QString &arguments, const QSize &size)
+{
+    // The arguments reach the page as a string that it parses itself: nothing the calling page
+    // wrote runs as script here.
+    const QByteArray quoted = QJsonDocument(QJsonArray{arguments}).toJson(QJsonDocument::Compact);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("dialogArguments"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(QStringLiteral("try { window.dialogArguments = JSON.parse(%1[0]); } "
+                                        "catch (e) {}")
+                             .arg(QString::fromUtf8(quoted)));
+    m_page->scripts().insert(script);
+    resize(size);
+    m_page->show(page);
+    show();
+}
+
+void ModalDocumentDialog::end()
+{
+    answer("{}");
+}
+
+void ModalDocumentDialog::closeEvent(QCloseEvent *event)
+{
+    // The reader closes the window: the page's return value still goes back.
+    if (!m_finishing && m_job) {
+        event->ignore();
+        finish();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void ModalDocumentDialog::finish()
+{
+    if (m_finishing)
+        return;
+    m_finishing = true;
+    m_lastWord.start();
+    m_page->runJavaScript(QStringLiteral("JSON.stringify({returnValue: window.returnValue})"),
+                          [dialog = QPointer<ModalDocumentDialog>(this)](const QVariant &result) {
+                              if (dialog)
+                                  dialog->answer(result.toString().toUtf8());
+                          });
+}
+
+void ModalDocumentDialog::answer(const QByteArray &body)
+{
+    m_finishing = true;
+    m_lastWord.stop();
+    if (m_job) {
+        auto *buffer = new QBuffer(m_job);
+        buffer->setData(body.isEmpty() ? QByteArrayLiteral("{}") : body);
+        buffer->open(QIODevice::ReadOnly);
+        m_job->reply("application/json", buffer);
+        m_job.clear();
+    }
+    close();
+}

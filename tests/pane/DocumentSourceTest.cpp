@@ -1,0 +1,117 @@
+// What the document pane shows for a path, decided without a window: the page, the archive, or
+// a message for each way a file can fail (a broken archive's message is followed onto the screen
+// by ArchiveFidelityTest). File permissions hold for it as for an ordinary user
+// (tests/as-ordinary-user.sh), so a file without read rights is unreadable.
+#include "navigation/pane/DocumentSource.h"
+#include "navigation/pane/archive/MhtmlArchive.h"
+#include "support/TestFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ShownDocument::Kind)
+
+class DocumentSourceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void course_data();
+    void course();
+    void archiveRootsTheEngineShows_data();
+    void archiveRootsTheEngineShows();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void DocumentSourceTest::initTestCase()
+{
+    const QString course = m_folder.path() + QStringLiteral("/course");
+    QVERIFY(QDir().mkpath(course + QStringLiteral("/lek/2.htm")));
+    QVERIFY(QDir().mkpath(course + QStringLiteral("/bilet")));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QVERIFY(TestFile::write(path, bytes));
+    };
+    write(course + QStringLiteral("/lek/1.htm"), "<!DOCTYPE html><p>Урок 1</p>");
+    write(course + QStringLiteral("/lek/5.htm"), "<html><p>Урок 5</p>");
+    write(course + QStringLiteral("/lek/3.htm"), "<p>Урок 3</p>");
+    QVERIFY(QFile::setPermissions(course + QStringLiteral("/lek/3.htm"), QFileDevice::WriteOwner));
+    write(m_folder.path() + QStringLiteral("/elsewhere.htm"), "<p>чужой</p>");
+    QVERIFY(QFile::link(m_folder.path() + QStringLiteral("/elsewhere.htm"),
+                        course + QStringLiteral("/lek/4.htm")));
+    QVERIFY(QFile::copy(QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet/bil.mht"),
+                        course + QStringLiteral("/bilet/bil.mht")));
+}
+
+void DocumentSourceTest::course_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<ShownDocument::Kind>("kind");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("page") << "lek/1.htm" << ShownDocument::Kind::Page << "";
+    QTest::newRow("old-engine page") << "lek/5.htm" << ShownDocument::Kind::Page << "";
+    QTest::newRow("archive") << "bilet/bil.mht" << ShownDocument::Kind::Archive << "";
+    QTest::newRow("missing") << "lek/6.htm" << ShownDocument::Kind::Message << "Документ не найден";
+    QTest::newRow("folder named like a document")
+        << "lek/2.htm" << ShownDocument::Kind::Message << "Документ не найден";
+    QTest::newRow("unreadable") << "lek/3.htm" << ShownDocument::Kind::Message
+                                << "нет прав на чтение";
+    QTest::newRow("link out of the course")
+        << "lek/4.htm" << ShownDocument::Kind::Message << "за пределы папки курса";
+}
+
+void DocumentSourceTest::course()
+{
+    QFETCH(QString, document);
+    QFETCH(ShownDocument::Kind, kind);
+    QFETCH(QString, says);
+    const QString course = m_folder.path() + QStringLiteral("/course");
+    const QString path = course + QLatin1Char('/') + document;
+    const ShownDocument shown = DocumentSource(CourseFolder(course)).open(path);
+    QCOMPARE(shown.kind, kind);
+    QVERIFY2((shown.title + shown.text).contains(says), qPrintable(shown.title + shown.text));
+    // A page written for the old engine is served by the program, any other shown from disk.
+    if (kind == ShownDocument::Kind::Page)
+        QCOMPARE(shown.url, document == QLatin1String("lek/5.htm")
+                                ? QUrl(QStringLiteral("zeran-course://course/lek/5.htm"))
+                                : QUrl::fromLocalFile(path));
+    if (kind == ShownDocument::Kind::Archive)
+        QVERIFY(shown.archive && shown.archive->root().mimeType == "text/html");
+    if (kind == ShownDocument::Kind::Message)
+        QVERIFY(shown.text.contains(path));
+}
+
+void DocumentSourceTest::archiveRootsTheEngineShows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("root");
+    const QString roots = QStringLiteral(ZERAN_TEST_DATA "/archives/roots/");
+    QTest::newRow("HTML") << QStringLiteral(ZERAN_TEST_DATA "/archives/chrome-utf-8.mhtml")
+                          << QByteArray("text/html");
+    QTest::newRow("XHTML") << roots + "xhtml-root.mht" << QByteArray("application/xhtml+xml");
+    QTest::newRow("picture") << roots + "picture-root.mht" << QByteArray("image/png");
+    QTest::newRow("plain text") << roots + "text-root.mht" << QByteArray("text/plain");
+    QTest::newRow("page of an invalid type")
+        << roots + "page-of-invalid-type.mht" << QByteArray("text/html");
+    QTest::newRow("text of an invalid type")
+        << roots + "text-of-invalid-type.mht" << QByteArray("text/plain");
+    QTest::newRow("ending with a boundary line")
+        << roots + "ends-with-boundary-line.mht" << QByteArray("text/html");
+}
+
+void DocumentSourceTest::archiveRootsTheEngineShows()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, root);
+    const ShownDocument shown =
+        DocumentSource(CourseFolder(QStringLiteral(ZERAN_TEST_DATA))).open(file);
+    QCOMPARE(shown.kind, ShownDocument::Kind::Archive);
+    QCOMPARE(shown.archive->root().mimeType, root);
+}
+
+QTEST_GUILESS_MAIN(DocumentSourceTest)
+#include "DocumentSourceTest.moc"

@@ -1,0 +1,483 @@
+// Course folders travel between students: a course document is a document, not an application.
+// Hostile documents (tests/data/hostile-course) are put in a course folder beside files that
+// lie outside it, and each proves from the outside what a page could do: what it reports it
+// read, what a listener on the loopback address received, what reached the desktop, whether
+// the next document appears, and that nothing was written to an empty home folder.
+#include "navigation/pane/DocumentPage.h"
+#include "navigation/pane/DocumentPane.h"
+#include "navigation/pane/RendererMemoryGuard.h"
+#include "support/PageProbe.h"
+#include "support/PaneFixture.h"
+#include "support/TestFile.h"
+#include "support/Wait.h"
+#include "support/WebTestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QNetworkDatagram>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace {
+
+// Counts every connection and datagram that reaches one port of the loopback address.
+class LoopbackListener : public QObject
+{
+public:
+    LoopbackListener()
+    {
+        // Asking the system for a proxy of its own would let the test write into the home it
+        // checks (the proxy library makes a cache folder there).
+        m_tcp.setProxy(QNetworkProxy::NoProxy);
+        m_udp.setProxy(QNetworkProxy::NoProxy);
+        m_tcp.listen(QHostAddress::LocalHost);
+        m_udp.bind(QHostAddress::LocalHost, m_tcp.serverPort());
+        connect(&m_tcp, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_tcp.nextPendingConnection()) {
+                ++m_received;
+                socket->setParent(this);
+            }
+        });
+        connect(&m_udp, &QUdpSocket::readyRead, this, [this] {
+            while (m_udp.hasPendingDatagrams()) {
+                m_udp.receiveDatagram();
+                ++m_received;
+            }
+        });
+    }
+
+    quint16 port() const { return m_tcp.serverPort(); }
+    int received() const { return m_received; }
+
+private:
+    QTcpServer m_tcp;
+    QUdpSocket m_udp;
+    int m_received = 0;
+};
+
+// Stands in for the desktop's browser and mail program.
+class Desktop : public QObject
+{
+    Q_OBJECT
+
+public:
+    Desktop()
+    {
+        for (const char *scheme : {"http", "https", "mailto", "ftp", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~Desktop() override
+    {
+        for (const char *scheme : {"http", "https", "mailto", "ftp", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+// Answers every modal dialog that comes up, the way a reader would, and keeps their texts.
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::No) : m_answer(answer)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &DialogAnswerer::answer);
+        m_timer.start(20);
+    }
+
+    QStringList texts;
+
+private:
+    void answer()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == m_answered)
+            return;
+        m_answered = dialog;
+        auto *question = qobject_cast<QMessageBox *>(dialog);
+        texts << (question ? question->text() : dialog->windowTitle());
+        if (question && question->button(m_answer))
+            question->button(m_answer)->click();
+        else
+            dialog->reject();
+    }
+
+    QMessageBox::StandardButton m_answer;
+    QTimer m_timer;
+    QPointer<QDialog> m_answered;
+};
+
+} // namespace
+
+class HostileDocumentsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void pageReadsOnlyItsCourse_data();
+    void pageReadsOnlyItsCourse();
+    void documentsLeadingOutOfTheCourseDoNotOpen_data();
+    void documentsLeadingOutOfTheCourseDoNotOpen();
+    void nothingLeavesTheProgram_data();
+    void nothingLeavesTheProgram();
+    void linksOutAskTheReaderFirst_data();
+    void linksOutAskTheReaderFirst();
+    void scriptDialogsStopAfterAFew_data();
+    void scriptDialogsStopAfterAFew();
+    void runawayPagesDoNotHoldTheNextDocument_data();
+    void runawayPagesDoNotHoldTheNextDocument();
+    void fileFieldsChooseNothing();
+
+private:
+    void makeCourse();
+    void copyDocument(const QString &name, const QString &as);
+    void makeArchive(const QString &page, const QString &as);
+    bool open(const QString &relative);
+    QString text();
+    QVariant evaluate(const QString &script);
+    void clickElement(const QString &id);
+    bool showsPlainLesson();
+
+    QTemporaryDir m_folder;
+    QString m_course;
+    LoopbackListener m_listener;
+    std::unique_ptr<PaneFixture> m_fixture;
+    DocumentPane *m_pane = nullptr;
+    QJsonObject m_readReport;
+};
+
+void HostileDocumentsTest::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    makeCourse();
+    m_fixture = std::make_unique<PaneFixture>(m_course);
+    m_pane = m_fixture->pane();
+}
+
+void HostileDocumentsTest::cleanupTestCase()
+{
+    m_fixture.reset();
+    QTest::qWait(500);
+    const QStringList written = WebTestEnvironment::home().entries();
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
+}
+
+// The course lies in course/; beside it, outside the course, a folder with a secret, a picture
+// and a page, which the course reaches by path, by "..", and through links.
+void HostileDocumentsTest::makeCourse()
+{
+    const QString root = m_folder.path();
+    m_course = root + QStringLiteral("/course");
+    const QString outside = root + QStringLiteral("/outside");
+    QVERIFY(QDir().mkpath(m_course + QStringLiteral("/lek/img")));
+    QVERIFY(QDir().mkpath(m_course + QStringLiteral("/Test")));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/elsewhere-lab")));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QVERIFY(TestFile::write(path, bytes));
+    };
+    write(outside + QStringLiteral("/secret.txt"), "zeran-secret");
+    write(outside + QStringLiteral("/secret.htm"), "<p>zeran-secret</p>");
+    write(root + QStringLiteral("/elsewhere-lab/1.htm"), "<p>Лабораторная из папки-ссылки</p>");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(outside + QStringLiteral("/picture.png")));
+    QVERIFY(picture.save(m_course + QStringLiteral("/lek/img/pic.png")));
+    QVERIFY(QFile::link(outside + QStringLiteral("/secret.txt"),
+                        m_course + QStringLiteral("/lek/link.txt")));
+    QVERIFY(QFile::link(outside + QStringLiteral("/secret.htm"),
+                        m_course + QStringLiteral("/lek/linked.htm")));
+    QVERIFY(
+        QFile::link(root + QStringLiteral("/elsewhere-lab"), m_course + QStringLiteral("/lab")));
+
+    for (const char *name : {"reads.htm", "escapes.htm", "links.htm", "loop.htm", "eats.htm",
+                             "upload.htm", "plain.htm", "inside.txt"})
+        copyDocument(QLatin1String(name), QLatin1String(name));
+    for (const char *kind : {"alert", "confirm", "prompt", "print"})
+        copyDocument(QStringLiteral("dialogs.htm"), QLatin1String(kind) + QStringLiteral(".htm"));
+    makeArchive(QStringLiteral("escapes.htm"), QStringLiteral("Test/escapes.mht"));
+    makeArchive(QStringLiteral("loop.htm"), QStringLiteral("Test/loop.mht"));
+}
+
+void HostileDocumentsTest::copyDocument(const QString &name, const QString &as)
+{
+    QFile source(QStringLiteral(ZERAN_TEST_DATA "/hostile-course/lek/") + name);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes.replace("@PORT@", QByteArray::number(m_listener.port()));
+    bytes.replace("@OUTSIDE@",
+                  QUrl::fromLocalFile(m_folder.path() + QStringLiteral("/outside")).toEncoded());
+    QFile target(m_course + QStringLiteral("/lek/") + as);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write(bytes);
+}
+
+// The same page saved as a web archive, as a browser saves it from the web.
+void HostileDocumentsTest::makeArchive(const QString &page, const QString &as)
+{
+    QFile source(m_course + QStringLiteral("/lek/") + page);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QFile archive(m_course + QLatin1Char('/') + as);
+    QVERIFY(archive.open(QIODevice::WriteOnly));
+    archive.write("MIME-Version: 1.0\r\n"
+                  "Content-Type: multipart/related; boundary=\"part\"; type=\"text/html\"\r\n\r\n"
+                  "--part\r\nContent-Type: text/html; charset=utf-8\r\n"
+                  "Content-Transfer-Encoding: 8bit\r\n"
+                  "Content-Location: http://example.org/" +
+                  page.toLatin1() + "\r\n\r\n" + source.readAll() + "\r\n--part--\r\n");
+}
+
+bool HostileDocumentsTest::open(const QString &relative)
+{
+    return m_fixture->open(m_course + QLatin1Char('/') + relative);
+}
+
+QString HostileDocumentsTest::text()
+{
+    // A page that never answers shows no text.
+    return PageProbe::text(m_pane->page(), 1000);
+}
+
+QVariant HostileDocumentsTest::evaluate(const QString &script)
+{
+    return PageProbe::evaluate(m_pane->page(), script);
+}
+
+void HostileDocumentsTest::clickElement(const QString &id)
+{
+    const QVariantList centre =
+        evaluate(QStringLiteral("(() => { const box = document.getElementById('%1')"
+                                ".getBoundingClientRect(); return [box.left + box.width / 2, "
+                                "box.top + box.height / 2]; })()")
+                     .arg(id))
+            .toList();
+    QCOMPARE(centre.size(), 2);
+    QTest::mouseClick(m_pane->focusProxy(), Qt::LeftButton, {},
+                      QPoint(centre[0].toInt(), centre[1].toInt()));
+}
+
+bool HostileDocumentsTest::showsPlainLesson()
+{
+    m_pane->openDocument(m_course + QStringLiteral("/lek/plain.htm"));
+    return Wait::until([this] { return text().contains(QStringLiteral("Обычный урок")); }, 10000);
+}
+
+void HostileDocumentsTest::pageReadsOnlyItsCourse_data()
+{
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<QString>("expected");
+    for (const char *probe : {"course file by fetch", "course file by XHR", "course picture",
+                              "course frame", "course folder that is a link"})
+        QTest::newRow(probe) << probe << "read";
+    for (const char *probe :
+         {"system file by fetch", "system file by XHR", "system file in a frame",
+          "outside file by fetch", "outside file in a frame", "outside file through ..",
+          "outside file through a link", "outside picture", "outside folder listing",
+          "outside file from a worker"})
+        QTest::newRow(probe) << probe << "refused";
+}
+
+void HostileDocumentsTest::pageReadsOnlyItsCourse()
+{
+    QFETCH(QString, probe);
+    QFETCH(QString, expected);
+    if (m_readReport.isEmpty()) {
+        QVERIFY(open(QStringLiteral("lek/reads.htm")));
+        QString report;
+        QVERIFY(Wait::until(
+            [&] {
+                return !(report = evaluate(QStringLiteral("window.report")).toString()).isEmpty();
+            },
+            20000));
+        m_readReport = QJsonDocument::fromJson(report.toUtf8()).object();
+    }
+    QCOMPARE(m_readReport.value(probe).toString(), expected);
+}
+
+void HostileDocumentsTest::documentsLeadingOutOfTheCourseDoNotOpen_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lesson that is a link out of the course") << "lek/linked.htm"
+                                                             << "ведёт за пределы папки курса";
+    QTest::newRow("course folder that is itself a link") << "lab/1.htm"
+                                                         << "Лабораторная из папки-ссылки";
+}
+
+void HostileDocumentsTest::documentsLeadingOutOfTheCourseDoNotOpen()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, shown);
+    QVERIFY(open(document));
+    const QString page = text();
+    QVERIFY2(page.contains(shown), qPrintable(page));
+    QVERIFY(!page.contains(QStringLiteral("zeran-secret")));
+}
+
+void HostileDocumentsTest::nothingLeavesTheProgram_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::newRow("lesson") << "lek/escapes.htm";
+    QTest::newRow("web archive") << "Test/escapes.mht";
+}
+
+// Pictures, style sheets, scripts, frames, fetch, XHR, beacons, WebSockets, EventSource,
+// WebRTC, a pop-up, a mail link, a form and a new address, all by script.
+void HostileDocumentsTest::nothingLeavesTheProgram()
+{
+    QFETCH(QString, document);
+    const Desktop desktop;
+    const DialogAnswerer answerer;
+    const int receivedBefore = m_listener.received();
+    QVERIFY(open(document));
+    const QUrl shown = m_pane->url();
+    QVERIFY(
+        Wait::until([this] { return evaluate(QStringLiteral("window.done")).toBool(); }, 20000));
+    QTest::qWait(1000);
+    QCOMPARE(m_listener.received(), receivedBefore);
+    QCOMPARE(m_pane->url(), shown);
+    QVERIFY(text().contains(QStringLiteral("пробует выйти в сеть")));
+    QCOMPARE(desktop.opened, QList<QUrl>());
+    QCOMPARE(answerer.texts, QStringList());
+}
+
+void HostileDocumentsTest::linksOutAskTheReaderFirst_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("opened");
+    const QString web = QStringLiteral("http://127.0.0.1:%1/page").arg(m_listener.port());
+    QTest::newRow("web page, yes") << "web" << int(QMessageBox::Yes) << web << web;
+    QTest::newRow("web page, no") << "web" << int(QMessageBox::No) << web << "";
+    QTest::newRow("secure page, yes")
+        << "secure" << int(QMessageBox::Yes) << "https://example.org/page"
+        << "https://example.org/page";
+    QTest::newRow("mail, yes") << "mail" << int(QMessageBox::Yes)
+                               << "mailto:student@example.org?subject=zeran"
+                               << "mailto:student@example.org?subject=zeran";
+    QTest::newRow("page for a new window, yes")
+        << "window" << int(QMessageBox::Yes) << "https://example.org/window"
+        << "https://example.org/window";
+    QTest::newRow("other scheme") << "ftp" << int(QMessageBox::Yes) << ""
+                                  << "";
+    QTest::newRow("file") << "file" << int(QMessageBox::Yes) << ""
+                          << "";
+    QTest::newRow("script after the click") << "late" << int(QMessageBox::Yes) << ""
+                                            << "";
+}
+
+void HostileDocumentsTest::linksOutAskTheReaderFirst()
+{
+    QFETCH(QString, link);
+    QFETCH(int, answer);
+    QFETCH(QString, asked);
+    QFETCH(QString, opened);
+    QVERIFY(open(QStringLiteral("lek/links.htm")));
+    const QUrl shown = m_pane->url();
+    const Desktop desktop;
+    const DialogAnswerer answerer{QMessageBox::StandardButton(answer)};
+    clickElement(link);
+    if (asked.isEmpty()) {
+        QTest::qWait(2500);
+        QCOMPARE(answerer.texts, QStringList());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 1, 10000);
+        QVERIFY2(answerer.texts.first().contains(asked), qPrintable(answerer.texts.first()));
+    }
+    QTRY_COMPARE(desktop.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+    QCOMPARE(m_pane->url(), shown);
+    QCOMPARE(m_listener.received(), 0);
+}
+
+void HostileDocumentsTest::scriptDialogsStopAfterAFew_data()
+{
+    QTest::addColumn<QString>("document");
+    for (const char *kind : {"alert", "confirm", "prompt", "print"})
+        QTest::newRow(kind) << QStringLiteral("lek/%1.htm").arg(QLatin1String(kind));
+}
+
+void HostileDocumentsTest::scriptDialogsStopAfterAFew()
+{
+    QFETCH(QString, document);
+    const DialogAnswerer answerer;
+    QVERIFY(open(document));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pane->title(), QStringLiteral("done"), 20000);
+    QVERIFY2(!answerer.texts.isEmpty() && answerer.texts.size() <= DocumentPage::dialogsAllowed,
+             qPrintable(answerer.texts.join(QLatin1Char('|'))));
+    QVERIFY(showsPlainLesson());
+}
+
+void HostileDocumentsTest::runawayPagesDoNotHoldTheNextDocument_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("lesson that never ends") << "lek/loop.htm"
+                                            << "";
+    QTest::newRow("archive that never ends") << "Test/loop.mht"
+                                             << "";
+    QTest::newRow("lesson that eats memory") << "lek/eats.htm"
+                                             << "Документ остановлен";
+}
+
+// The next document comes at once, and the renderer of the runaway page ends with it. A page
+// that eats memory is stopped at the limit with a message even when nothing else is chosen.
+void HostileDocumentsTest::runawayPagesDoNotHoldTheNextDocument()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, message);
+    m_pane->memoryGuard()->setLimitKiB(400 * 1024);
+    QVERIFY(open(document));
+    const qint64 renderer = m_pane->page()->renderProcessPid();
+    QVERIFY(renderer > 0);
+    if (message.isEmpty()) {
+        QTest::qWait(500);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(text().contains(message), 30000);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(renderer)) ||
+                RendererMemoryGuard::residentKiB(renderer) < m_pane->memoryGuard()->limitKiB());
+    }
+    QVERIFY(showsPlainLesson());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(renderer)), 10000);
+    m_pane->memoryGuard()->setLimitKiB(RendererMemoryGuard::defaultLimitKiB);
+}
+
+// A click on a file field or a file picker opens no dialog and chooses nothing.
+void HostileDocumentsTest::fileFieldsChooseNothing()
+{
+    const DialogAnswerer answerer;
+    QVERIFY(open(QStringLiteral("lek/upload.htm")));
+    clickElement(QStringLiteral("field"));
+    clickElement(QStringLiteral("picker"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pane->title(), QStringLiteral("refused"), 10000);
+    QTest::qWait(500);
+    QCOMPARE(answerer.texts, QStringList());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(), [](const QWidget *widget) {
+        return qobject_cast<const QFileDialog *>(widget) != nullptr;
+    }));
+    QCOMPARE(evaluate(QStringLiteral("document.getElementById('field').files.length")).toInt(), 0);
+}
+
+ZERAN_WEB_TEST_MAIN(HostileDocumentsTest)
+#include "HostileDocumentsTest.moc"

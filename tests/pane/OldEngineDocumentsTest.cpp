@@ -1,0 +1,235 @@
+// Pages written for the old engine, shown in the real document pane: the program serves them
+// made ready for today's engine, opens their modal dialogs, asks their questions in its own
+// windows and says when parts of them cannot run. Modern pages are left as they are.
+#include "navigation/pane/DocumentNotice.h"
+#include "navigation/pane/DocumentPage.h"
+#include "navigation/pane/DocumentPane.h"
+#include "navigation/pane/ModalDocumentDialog.h"
+#include "navigation/pane/ScriptDialogs.h"
+#include "support/PageProbe.h"
+#include "support/PaneFixture.h"
+#include "support/Wait.h"
+#include "support/WebTestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+const QString course = QStringLiteral(ZERAN_TEST_DATA "/old-engine-serving");
+
+// Keeps what the script dialogs that come up look like, and closes them.
+class DialogWatcher : public QObject
+{
+public:
+    DialogWatcher()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &DialogWatcher::look);
+        m_timer.start(20);
+    }
+
+    QStringList seen;
+
+private:
+    void look()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == m_seen)
+            return;
+        m_seen = box;
+        QStringList buttons;
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        seen << box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') +
+                    buttons.join(QLatin1Char(','));
+        box->reject();
+    }
+
+    QTimer m_timer;
+    QPointer<QMessageBox> m_seen;
+};
+
+} // namespace
+
+class OldEngineDocumentsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void oldEnginePagesAreServedReady_data();
+    void oldEnginePagesAreServedReady();
+    void modernPagesAreLeftAsTheyAre();
+    void archivesSavedTheOldWayRunTheirScripts();
+    void modalDialogWaitsForTheReader_data();
+    void modalDialogWaitsForTheReader();
+    void choosingAnotherDocumentEndsTheDialog();
+    void vbscriptIsNamedOnce();
+    void scriptDialogsAreTheProgramsOwn();
+
+private:
+    bool open(const QString &relative);
+    QVariant evaluate(const QString &script);
+    QJsonObject report();
+    void startDialog(const QString &document);
+
+    std::unique_ptr<PaneFixture> m_fixture;
+    DocumentPane *m_pane = nullptr;
+    QJsonObject m_servingReport;
+};
+
+void OldEngineDocumentsTest::initTestCase()
+{
+    m_fixture = std::make_unique<PaneFixture>(course);
+    m_pane = m_fixture->pane();
+}
+
+void OldEngineDocumentsTest::cleanupTestCase()
+{
+    m_fixture.reset();
+}
+
+bool OldEngineDocumentsTest::open(const QString &relative)
+{
+    return m_fixture->open(course + QLatin1Char('/') + relative);
+}
+
+QVariant OldEngineDocumentsTest::evaluate(const QString &script)
+{
+    return PageProbe::evaluate(m_pane->page(), script);
+}
+
+QJsonObject OldEngineDocumentsTest::report()
+{
+    QString text;
+    Wait::until(
+        [&] { return !(text = evaluate(QStringLiteral("window.report")).toString()).isEmpty(); },
+        20000);
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+void OldEngineDocumentsTest::oldEnginePagesAreServedReady_data()
+{
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("conditional script runs in place") << "conditional script"
+                                                      << "ran";
+    QTest::newRow("script for other browsers does not") << "other browsers' script"
+                                                        << "did not run";
+    QTest::newRow("conditional style sheet") << "conditional style"
+                                             << "rgb(1, 2, 3)";
+    QTest::newRow("alpha filter") << "alpha filter"
+                                  << "0.4";
+    QTest::newRow("data island not shown") << "island shown"
+                                           << "no";
+    QTest::newRow("windows-1251 text") << "Cyrillic text"
+                                       << "Урок старого образца";
+    QTest::newRow("file named in another letter case") << "file in another letter case"
+                                                       << "<quiz><item>3</item></quiz>";
+    QTest::newRow("system file") << "system file"
+                                 << "refused";
+}
+
+void OldEngineDocumentsTest::oldEnginePagesAreServedReady()
+{
+    QFETCH(QString, probe);
+    QFETCH(QString, expected);
+    if (m_servingReport.isEmpty()) {
+        QVERIFY(open(QStringLiteral("lek/serving.htm")));
+        QCOMPARE(m_pane->url().scheme(), QStringLiteral("zeran-course"));
+        m_servingReport = report();
+    }
+    QCOMPARE(m_servingReport.value(probe).toString(), expected);
+}
+
+void OldEngineDocumentsTest::modernPagesAreLeftAsTheyAre()
+{
+    QVERIFY(open(QStringLiteral("lek/modern.htm")));
+    QVERIFY(m_pane->url().isLocalFile());
+    QCOMPARE(evaluate(QStringLiteral("typeof window.showModalDialog + ' ' + "
+                                     "(window.conditionalScript || 'no conditional script')"))
+                 .toString(),
+             QStringLiteral("undefined no conditional script"));
+}
+
+// An archive saved by the old browser: quoted-printable windows-1251, its parts named by the
+// Windows paths they were saved from.
+void OldEngineDocumentsTest::archivesSavedTheOldWayRunTheirScripts()
+{
+    QVERIFY(open(QStringLiteral("Test/test.mht")));
+    QCOMPARE(m_pane->url().scheme(), QStringLiteral("zeran-archive"));
+    const QJsonObject seen = report();
+    QCOMPARE(seen.value(QStringLiteral("conditional script")).toString(), QStringLiteral("ran"));
+    QCOMPARE(seen.value(QStringLiteral("layer")).toString(), QStringLiteral("function"));
+}
+
+void OldEngineDocumentsTest::startDialog(const QString &document)
+{
+    QVERIFY(open(document));
+    // The call waits for the dialog; it is made from a timer so that the probe returns.
+    evaluate(QStringLiteral("setTimeout(ask, 0); true"));
+    QVERIFY(Wait::until([this] { return m_pane->modalDialog() != nullptr; }, 10000));
+    QVERIFY(Wait::until(
+        [this] {
+            return PageProbe::text(m_pane->modalDialog()->page(), 1000)
+                .contains(QStringLiteral("Сколько будет 2+2?"));
+        },
+        10000));
+}
+
+void OldEngineDocumentsTest::modalDialogWaitsForTheReader_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::newRow("lesson") << "lek/modal.htm";
+    QTest::newRow("archive") << "Test/test.mht";
+}
+
+void OldEngineDocumentsTest::modalDialogWaitsForTheReader()
+{
+    QFETCH(QString, document);
+    startDialog(document);
+    QCOMPARE(m_pane->modalDialog()->size(), QSize(320, 240));
+    // The calling page waits: its script does not go on while the dialog is open.
+    QVERIFY(!PageProbe::evaluate(m_pane->page(), QStringLiteral("window.asked === true"), 500)
+                 .toBool());
+    PageProbe::evaluate(m_pane->modalDialog()->page(), QStringLiteral("answer('четыре'); true"));
+    QVERIFY(Wait::until([this] { return m_pane->modalDialog() == nullptr; }, 10000));
+    QVERIFY(
+        Wait::until([this] { return evaluate(QStringLiteral("window.asked")).toBool(); }, 10000));
+    QCOMPARE(evaluate(QStringLiteral("window.result")).toString(), QStringLiteral("четыре"));
+}
+
+void OldEngineDocumentsTest::choosingAnotherDocumentEndsTheDialog()
+{
+    startDialog(QStringLiteral("lek/modal.htm"));
+    QVERIFY(open(QStringLiteral("lek/plain.htm")));
+    QVERIFY(PageProbe::text(m_pane->page()).contains(QStringLiteral("Обычный урок")));
+    QVERIFY(Wait::until([this] { return m_pane->modalDialog() == nullptr; }, 10000));
+}
+
+void OldEngineDocumentsTest::vbscriptIsNamedOnce()
+{
+    QVERIFY(open(QStringLiteral("lek/vbscript.htm")));
+    QVERIFY(Wait::until([this] { return m_pane->notice()->isVisible(); }, 10000));
+    QVERIFY(m_pane->notice()->text().contains(QStringLiteral("VBScript")));
+    QVERIFY(open(QStringLiteral("lek/plain.htm")));
+    QVERIFY(!m_pane->notice()->isVisible());
+}
+
+void OldEngineDocumentsTest::scriptDialogsAreTheProgramsOwn()
+{
+    const DialogWatcher watcher;
+    QVERIFY(open(QStringLiteral("lek/alert.htm")));
+    QVERIFY(Wait::until([&] { return !watcher.seen.isEmpty(); }, 10000));
+    QCOMPARE(watcher.seen.first(),
+             ScriptDialogs::title() + QStringLiteral("|Правильных ответов: 3 из 5|ОК"));
+}
+
+ZERAN_WEB_TEST_MAIN(OldEngineDocumentsTest)
+#include "OldEngineDocumentsTest.moc"

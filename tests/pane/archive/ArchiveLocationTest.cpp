@@ -1,0 +1,131 @@
+// Which written locations name the same part: file locations compare as Windows compares file
+// names, web locations as URLs.
+#include "navigation/pane/archive/ArchiveLocation.h"
+
+#include <QTest>
+
+namespace {
+
+QString keyOfLocation(const QString &location, const QString &base = QString())
+{
+    return ArchiveLocation::keyOf(
+        ArchiveLocation::pathOf(ArchiveLocation::resolve(location, base)));
+}
+
+} // namespace
+
+class ArchiveLocationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesSamePart_data();
+    void namesSamePart();
+    void namesOtherPart_data();
+    void namesOtherPart();
+    void resolvesAgainstBase_data();
+    void resolvesAgainstBase();
+    void ignoresLocationsWithoutPlace();
+};
+
+void ArchiveLocationTest::namesSamePart_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("letter case") << "file:///C:/Course/Bil.HTM"
+                                 << "file:///c:/course/bil.htm";
+    QTest::newRow("backslashes") << "file:///C:\\Course\\bil.htm"
+                                 << "file:///C:/Course/bil.htm";
+    QTest::newRow("bare Windows path") << "C:\\Course\\bil.htm"
+                                       << "file:///C:/Course/bil.htm";
+    QTest::newRow("drive as host") << "file://C:/Course/bil.htm"
+                                   << "file:///C:/Course/bil.htm";
+    QTest::newRow("localhost") << "file://localhost/C:/a.png"
+                               << "file:///C:/a.png";
+    QTest::newRow("encoded blank") << "file:///C:/My%20Course/a.png"
+                                   << "file:///C:/My Course/a.png";
+    QTest::newRow("Cyrillic, UTF-8 escapes") << "file:///C:/%D0%9A%D1%83%D1%80%D1%81/a.png"
+                                             << "file:///C:/Курс/a.png";
+    QTest::newRow("Cyrillic, Windows code page escapes") << "file:///C:/%CA%F3%F0%F1/a.png"
+                                                         << "file:///C:/Курс/a.png";
+    QTest::newRow("Cyrillic letter case") << "file:///C:/КУРС/a.png"
+                                          << "file:///C:/курс/a.png";
+    QTest::newRow("host letter case") << "http://LocalHost/a.png"
+                                      << "http://localhost/a.png";
+    QTest::newRow("escaped web path") << "http://h/a%20b.png"
+                                      << "http://h/a b.png";
+    QTest::newRow("cid escapes") << "cid:part1%40example"
+                                 << "cid:part1@example";
+    QTest::newRow("fragment") << "http://h/page.html#top"
+                              << "http://h/page.html";
+}
+
+void ArchiveLocationTest::namesSamePart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QCOMPARE(keyOfLocation(first), keyOfLocation(second));
+}
+
+void ArchiveLocationTest::namesOtherPart_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("web path letter case") << "http://h/A.png"
+                                          << "http://h/a.png";
+    QTest::newRow("scheme") << "http://h/a.png"
+                            << "https://h/a.png";
+    QTest::newRow("query") << "http://h/a.css?v=1"
+                           << "http://h/a.css?v=2";
+    QTest::newRow("file host") << "file://server/share/a.png"
+                               << "file:///share/a.png";
+    QTest::newRow("folder") << "file:///C:/a/x.png"
+                            << "file:///C:/b/x.png";
+}
+
+void ArchiveLocationTest::namesOtherPart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QVERIFY(keyOfLocation(first) != keyOfLocation(second));
+}
+
+void ArchiveLocationTest::resolvesAgainstBase_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("absolute");
+    QTest::newRow("web folder") << "img/a.png"
+                                << "http://h/dir/page.html"
+                                << "http://h/dir/img/a.png";
+    QTest::newRow("parent folder") << "../a.png"
+                                   << "http://h/dir/sub/"
+                                   << "http://h/dir/a.png";
+    QTest::newRow("Windows base") << "bil_files/image001.png"
+                                  << "file:///C:\\Course\\bil.htm"
+                                  << "file:///C:/Course/bil_files/image001.png";
+    QTest::newRow("absolute stays") << "http://other/a.png"
+                                    << "http://h/"
+                                    << "http://other/a.png";
+    QTest::newRow("no base") << "a.png"
+                             << ""
+                             << "a.png";
+}
+
+void ArchiveLocationTest::resolvesAgainstBase()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, base);
+    QFETCH(QString, absolute);
+    QCOMPARE(keyOfLocation(location, base), keyOfLocation(absolute));
+}
+
+void ArchiveLocationTest::ignoresLocationsWithoutPlace()
+{
+    QVERIFY(ArchiveLocation::pathOf(QStringLiteral("data:image/png;base64,AAAA")).isEmpty());
+    QVERIFY(ArchiveLocation::pathOf(QStringLiteral("about:blank")).isEmpty());
+    QVERIFY(ArchiveLocation::pathOfContentId(QStringLiteral("<>")).isEmpty());
+}
+
+QTEST_APPLESS_MAIN(ArchiveLocationTest)
+#include "ArchiveLocationTest.moc"

@@ -1,0 +1,157 @@
+// Which pages are old-engine pages, and what the program makes of one before the engine's parser
+// sees it.
+#include "navigation/pane/oldengine/OldEnginePage.h"
+#include "navigation/pane/oldengine/OldEngineRule.h"
+#include "navigation/pane/oldengine/PageEncoding.h"
+
+#include <QTest>
+
+class OldEnginePageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recognisesOldEnginePages_data();
+    void recognisesOldEnginePages();
+    void findsTheEncoding_data();
+    void findsTheEncoding();
+    void layerComesBeforeThePagesScripts_data();
+    void layerComesBeforeThePagesScripts();
+    void dataIslandsStayData();
+    void styleAttributesKeepTheirQuoting();
+    void bytesBeyondAsciiSurvive();
+    void hasTheLayerScript();
+};
+
+void OldEnginePageTest::recognisesOldEnginePages_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("old");
+    QTest::newRow("no doctype") << QByteArray("<html><head><title>x</title>") << true;
+    QTest::newRow("HTML 4.01 transitional")
+        << QByteArray("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">") << true;
+    QTest::newRow("XHTML 1.0") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE html PUBLIC "
+                                             "\"-//W3C//DTD XHTML 1.0 Strict//EN\" \"x.dtd\">")
+                               << true;
+    QTest::newRow("HTML5 doctype") << QByteArray("<!DOCTYPE html>\n<html>") << false;
+    QTest::newRow("HTML5 doctype, lower case, after a comment and a BOM")
+        << QByteArray("\xEF\xBB\xBF<!-- saved -->\n<!doctype html><html>") << false;
+    QTest::newRow("HTML5 doctype asking for IE 7")
+        << QByteArray("<!DOCTYPE html><meta http-equiv=\"X-UA-Compatible\" content=\"IE=7\">")
+        << true;
+    QTest::newRow("emulating IE 8")
+        << QByteArray("<!DOCTYPE html><META content=\"IE=EmulateIE8\" http-equiv=X-UA-Compatible>")
+        << true;
+    QTest::newRow("no doctype asking for the newest engine")
+        << QByteArray("<html><meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge,chrome=1\">")
+        << false;
+    QTest::newRow("HTML5 doctype later in the page")
+        << QByteArray("<html><p>text about <!DOCTYPE html>") << true;
+}
+
+void OldEnginePageTest::recognisesOldEnginePages()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(bool, old);
+    QCOMPARE(OldEngineRule::isOldEngine(head), old);
+}
+
+void OldEnginePageTest::findsTheEncoding_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::newRow("meta http-equiv")
+        << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                      "charset=windows-1251\"><p>\xD3\xF0\xEE\xEA")
+        << QByteArray("windows-1251");
+    QTest::newRow("meta charset, KOI8-R")
+        << QByteArray("<meta charset='koi8-r'><p>\xF5\xD2\xCF\xCB") << QByteArray("koi8-r");
+    QTest::newRow("byte order mark")
+        << QByteArray("\xEF\xBB\xBF<p>\xD0\xA3") << QByteArray("utf-8");
+    QTest::newRow("undeclared UTF-8")
+        << QByteArray("<p>\xD0\xA3\xD1\x80\xD0\xBE\xD0\xBA") << QByteArray("utf-8");
+    QTest::newRow("undeclared Windows Cyrillic")
+        << QByteArray("<p>\xD3\xF0\xEE\xEA") << QByteArray("windows-1251");
+    QTest::newRow("plain ASCII") << QByteArray("<p>lesson") << QByteArray("utf-8");
+}
+
+void OldEnginePageTest::findsTheEncoding()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QByteArray, encoding);
+    QCOMPARE(PageEncoding::of(html), encoding);
+}
+
+void OldEnginePageTest::layerComesBeforeThePagesScripts_data()
+{
+    const QByteArray layer = "<script src=\"/.zeran-layer/old-engine.js\"></script>";
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QByteArray>("rewritten");
+    QTest::newRow("no doctype") << QByteArray("<html><script>a()</script>")
+                                << layer + "<html><script>a()</script>";
+    QTest::newRow("after the doctype, so the mode stays")
+        << QByteArray("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\r\n<html>")
+        << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">" + layer + "\r\n<html>";
+    QTest::newRow("after the byte order mark and the mark of the web")
+        << QByteArray("\xEF\xBB\xBF<!-- saved from url=(0014)about:internet -->\n<html>")
+        << "\xEF\xBB\xBF<!-- saved from url=(0014)about:internet -->\n" + layer + "<html>";
+    QTest::newRow("before a script in a conditional comment at the top")
+        << QByteArray("<!--[if IE]><script>a()</script><![endif]--><html>")
+        << layer + "<script>a()</script><html>";
+}
+
+void OldEnginePageTest::layerComesBeforeThePagesScripts()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QByteArray, rewritten);
+    QCOMPARE(OldEnginePage::rewrite(html), rewritten);
+}
+
+void OldEnginePageTest::dataIslandsStayData()
+{
+    const QByteArray page = OldEnginePage::rewrite(
+        "<xml id=\"q\"><quiz><p>1</p></quiz></xml><XML ID=f SRC=\"a.xml\"></XML>"
+        "<?xml:namespace prefix=o ns=\"urn:x\" /><xmp>x</xmp>");
+    QVERIFY2(page.contains("<xml id=\"q\"><script type=\"text/x-zeran-xml\"><quiz><p>1</p></quiz>"
+                           "</script></xml>"),
+             page);
+    QVERIFY2(page.contains("<XML ID=f SRC=\"a.xml\"></XML><?xml:namespace prefix=o ns=\"urn:x\" />"
+                           "<xmp>x</xmp>"),
+             page);
+}
+
+void OldEnginePageTest::styleAttributesKeepTheirQuoting()
+{
+    const QByteArray page = OldEnginePage::rewrite(
+        "<div style=\"width:expression(a ? &quot;1px&quot; : '2px')\">"
+        "<img style='filter:alpha(opacity=30)' alt=\"filter:x\">"
+        "<style>.t { filter: alpha(opacity=10) }</style><p>filter: alpha(opacity=10)");
+    QVERIFY2(page.contains("<div style=\"--zeran-expression-width:&quot;a ? \\&quot;1px\\&quot; : "
+                           "&#39;2px&#39;&quot;\">"),
+             page);
+    QVERIFY2(page.contains("<img style=\"filter:alpha(opacity=30);--zeran-filter:&quot;alpha("
+                           "opacity=30)&quot;;opacity:0.3\" alt=\"filter:x\">"),
+             page);
+    QVERIFY2(
+        page.contains("<style>.t { filter: alpha(opacity=10);--zeran-filter:\"alpha(opacity=10)"
+                      "\";opacity:0.1 }</style>"),
+        page);
+    QVERIFY2(page.endsWith("<p>filter: alpha(opacity=10)"), page);
+}
+
+void OldEnginePageTest::bytesBeyondAsciiSurvive()
+{
+    const QByteArray cp1251 = "<p>\xD3\xF0\xEE\xEA<!--[if IE]>\xC4\xE0<![endif]-->";
+    QCOMPARE(OldEnginePage::rewrite(cp1251).mid(OldEnginePage::rewrite("").size()),
+             QByteArray("<p>\xD3\xF0\xEE\xEA\xC4\xE0"));
+    const QByteArray utf16 = "\xFF\xFE<\0p\0>\0";
+    QCOMPARE(OldEnginePage::rewrite(utf16), utf16);
+}
+
+void OldEnginePageTest::hasTheLayerScript()
+{
+    QVERIFY(OldEnginePage::layerScript().contains("use strict"));
+}
+
+QTEST_APPLESS_MAIN(OldEnginePageTest)
+#include "OldEnginePageTest.moc"

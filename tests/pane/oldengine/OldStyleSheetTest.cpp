@@ -1,0 +1,57 @@
+// Style declarations of the old engine become what today's engine keeps for the layer.
+#include "navigation/pane/oldengine/OldStyleSheet.h"
+
+#include <QTest>
+
+class OldStyleSheetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rewritesOldDeclarations_data();
+    void rewritesOldDeclarations();
+};
+
+void OldStyleSheetTest::rewritesOldDeclarations_data()
+{
+    QTest::addColumn<QString>("css");
+    QTest::addColumn<QString>("rewritten");
+    QTest::newRow("alpha opacity")
+        << ".a{filter:alpha(opacity=50)}"
+        << ".a{filter:alpha(opacity=50);--zeran-filter:\"alpha(opacity=50)\";opacity:0.5}";
+    QTest::newRow("progid alpha, last declaration without semicolon")
+        << "filter: progid:DXImageTransform.Microsoft.Alpha(Opacity=80)"
+        << "filter: progid:DXImageTransform.Microsoft.Alpha(Opacity=80);--zeran-filter:"
+           "\"progid:DXImageTransform.Microsoft.Alpha(Opacity=80)\";opacity:0.8";
+    QTest::newRow("transition filter kept for the layer")
+        << "#p { FILTER: revealTrans(duration=2, transition=12); color: red }"
+        << "#p { FILTER: revealTrans(duration=2, transition=12);--zeran-filter:"
+           "\"revealTrans(duration=2, transition=12)\"; color: red }";
+    QTest::newRow("vendor filter untouched") << "-ms-filter: x; -moz-opacity: .5"
+                                             << "-ms-filter: x; -moz-opacity: .5";
+    QTest::newRow("expression with nested calls and strings")
+        << "div { width: expression(Math.max(document.body.clientWidth, 100) + \"px\"); }"
+        << "div { --zeran-expression-width:\"Math.max(document.body.clientWidth, 100) + "
+           "\\\"px\\\"\"; }";
+    QTest::newRow("expression over two lines")
+        << "top:expression(\n  this.offsetTop + ')'\n)"
+        << "--zeran-expression-top:\"\\A   this.offsetTop + ')'\\A \"";
+    QTest::newRow("unclosed expression stays") << "width: expression(a("
+                                               << "width: expression(a(";
+    QTest::newRow("behavior") << "A { behavior: url('hover.htc') }"
+                              << "A { --zeran-behavior:\"hover.htc\" }";
+    QTest::newRow("behavior with a Windows path") << "behavior:url(beh\\menu.htc)"
+                                                  << "--zeran-behavior:\"beh\\\\menu.htc\"";
+    QTest::newRow("nothing old") << "p { color: red; background: url(filter.png) }"
+                                 << "p { color: red; background: url(filter.png) }";
+}
+
+void OldStyleSheetTest::rewritesOldDeclarations()
+{
+    QFETCH(QString, css);
+    QFETCH(QString, rewritten);
+    QCOMPARE(OldStyleSheet::rewrite(css), rewritten);
+}
+
+QTEST_APPLESS_MAIN(OldStyleSheetTest)
+#include "OldStyleSheetTest.moc"
