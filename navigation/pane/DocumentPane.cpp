@@ -27,7 +27,7 @@
 DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFolder, QWidget *parent)
     : QWebEngineView(parent), m_profile(profile), m_course(courseFolder), m_source(m_course)
 {
-    setAccessibleName(tr("Документ"));
+    setAccessibleName(QStringLiteral("Документ"));
     confineDocuments();
     m_memoryGuard = new RendererMemoryGuard(this);
     connect(m_memoryGuard, &RendererMemoryGuard::exceeded, this, &DocumentPane::stopGreedyDocument);
@@ -224,11 +224,12 @@ void DocumentPane::printForPage()
 
 void DocumentPane::stopGreedyDocument(qint64 residentKiB)
 {
-    showMessage(tr("Документ остановлен"),
-                tr("Документ занял больше памяти, чем допустимо (%1 МБ из %2 МБ), и был "
-                   "остановлен, чтобы не мешать работе компьютера. Выберите другой документ.")
-                    .arg(residentKiB / 1024)
-                    .arg(m_memoryGuard->limitKiB() / 1024));
+    showMessage(
+        QStringLiteral("Документ остановлен"),
+        QStringLiteral("Документ занял больше памяти, чем допустимо (%1 МБ из %2 МБ), и был "
+                       "остановлен, чтобы не мешать работе компьютера. Выберите другой документ.")
+            .arg(residentKiB / 1024)
+            .arg(m_memoryGuard->limitKiB() / 1024));
 }
 
 void DocumentPane::reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status,
@@ -236,10 +237,11 @@ void DocumentPane::reportRendererEnd(QWebEnginePage::RenderProcessTerminationSta
 {
     if (status == QWebEnginePage::NormalTerminationStatus)
         return;
-    showMessage(tr("Показ документа прервался"),
-                tr("Процесс, который показывает документы, завершился аварийно (код %1). "
-                   "Выберите документ ещё раз.")
-                    .arg(exitCode));
+    showMessage(
+        QStringLiteral("Показ документа прервался"),
+        QStringLiteral("Процесс, который показывает документы, завершился аварийно (код %1). "
+                       "Выберите документ ещё раз.")
+            .arg(exitCode));
 }
 
 QMenu *DocumentPane::createContextMenu()
@@ -249,8 +251,8 @@ QMenu *DocumentPane::createContextMenu()
     menu->addAction(page()->action(QWebEnginePage::Copy));
     menu->addAction(page()->action(QWebEnginePage::SelectAll));
     menu->addSeparator();
-    menu->addAction(tr("Найти…"), m_finder, &DocumentFinder::show);
-    menu->addAction(tr("Печать…"), m_printer, &DocumentPrinter::print);
+    menu->addAction(QStringLiteral("Найти…"), m_finder, &DocumentFinder::show);
+    menu->addAction(QStringLiteral("Печать…"), m_printer, &DocumentPrinter::print);
     return menu;
 }
 

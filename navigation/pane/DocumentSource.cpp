@@ -17,16 +17,18 @@ ShownDocument DocumentSource::open(const QString &path) const
     const QFileInfo file(path);
     if (!file.isFile())
         return ShownDocument::message(
-            tr("Документ не найден"),
-            tr("Файла «%1» нет. Проверьте, что папка курса лежит рядом с программой.").arg(path));
+            QStringLiteral("Документ не найден"),
+            QStringLiteral("Файла «%1» нет. Проверьте, что папка курса лежит рядом с программой.")
+                .arg(path));
     if (!file.isReadable())
         return ShownDocument::message(
-            tr("Документ не открывается"),
-            tr("Файл «%1» нельзя прочитать: нет прав на чтение.").arg(path));
+            QStringLiteral("Документ не открывается"),
+            QStringLiteral("Файл «%1» нельзя прочитать: нет прав на чтение.").arg(path));
     if (!m_course.holds(path))
         return ShownDocument::message(
-            tr("Документ не открывается"),
-            tr("Файл «%1» ведёт за пределы папки курса; такие документы не показываются.")
+            QStringLiteral("Документ не открывается"),
+            QStringLiteral(
+                "Файл «%1» ведёт за пределы папки курса; такие документы не показываются.")
                 .arg(path));
     if (!ArchivePath::isArchive(path))
         return ShownDocument::page(pageUrl(path));

@@ -3,16 +3,12 @@
 #include "navigation/pane/CourseFolder.h"
 #include "navigation/pane/ShownDocument.h"
 
-#include <QCoreApplication>
-
 // Decides what the document pane shows for a path: the page (from disk, or served by the program
 // when it was written for the old engine), the archive read afresh (the file
 // may have changed since it was last shown), or a message that says what is wrong with the
 // file: missing, unreadable, leading out of the course folder, or a broken archive.
 class DocumentSource
 {
-    Q_DECLARE_TR_FUNCTIONS(DocumentSource)
-
 public:
     explicit DocumentSource(const CourseFolder &course);
 
