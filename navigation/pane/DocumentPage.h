@@ -32,8 +32,9 @@ public:
     bool isAskingReader() const { return m_askingReader; }
 
 signals:
-    // A link or a script of the page leads to the web or to mail; clicked tells a link that
-    // the reader may have clicked from a script's doing.
+    // The page would go to the web or to mail. clicked is true when the engine reports the
+    // navigation as a link click (or a new window the reader asked for), false when a script led
+    // there; as a script can fake a click, the pane also wants a recent gesture of the reader.
     void outwardLinkFollowed(const QUrl &url, bool clicked);
     // The document has parts in VBScript, which do not run here; told once a document.
     void oldScriptsSkipped();
