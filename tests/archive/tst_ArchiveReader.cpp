@@ -1,7 +1,6 @@
 // The reader on its own: transfer decodings, the root part, part locations, references pointed at
 // the archive, and a clear problem for every file that is no usable archive.
 #include "archive/HostileArchives.h"
-#include "archive/SharedCorpus.h"
 #include "navigation/archive/ArchiveLocation.h"
 #include "navigation/archive/ArchiveReader.h"
 #include "navigation/archive/ArchiveReferenceRewriter.h"
@@ -365,7 +364,7 @@ void ArchiveReaderTest::readsEveryArchive_data()
     QTest::newRow("test data") << archives;
     QTest::newRow("sample tickets") << QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet");
     QTest::newRow("sample tests") << QStringLiteral(ZERAN_SOURCE_DIR "/course/Test");
-    QTest::newRow("shared corpus") << QStringLiteral(ZERAN_MHTML_CORPUS);
+    QTest::newRow("real tools' corpus") << QStringLiteral(ZERAN_TEST_DATA "/mhtml-corpus");
 }
 
 void ArchiveReaderTest::readsEveryArchive()
@@ -373,8 +372,6 @@ void ArchiveReaderTest::readsEveryArchive()
     // Also what the sanitizers run over: every part of every archive of the corpora, decoded and
     // rewritten as it is served.
     QFETCH(QString, folder);
-    if (folder == QStringLiteral(ZERAN_MHTML_CORPUS))
-        ZERAN_REQUIRE_SHARED_CORPUS();
     const QDir dir(folder);
     const QStringList names = dir.entryList({"*.mht", "*.mhtml"}, QDir::Files);
     QVERIFY2(!names.isEmpty(), qPrintable(folder));
