@@ -173,6 +173,7 @@ int main(int argc, char *argv[])
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     ProgramSetup::beforeApplication();
     QApplication app(argc, argv);
+    ProgramSetup::afterApplication();
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.mht"));

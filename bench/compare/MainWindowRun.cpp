@@ -25,6 +25,7 @@ int main(int, char *argv[])
     WebTestEnvironment::beforeApplication();
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    ProgramSetup::afterApplication();
     TForm1 Form1;
     TForm2 Form2;
     Form1.setAboutWindow(&Form2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ProgramSetup.h"
 #include "support/EmptyHome.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ public:
     {                                                                                              \
         WebTestEnvironment::beforeApplication();                                                   \
         QApplication app(argc, argv);                                                              \
+        ProgramSetup::afterApplication();                                                          \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
@@ -35,6 +37,7 @@ public:
         home = &emptyHome;                                                                         \
         WebTestEnvironment::beforeApplication();                                                   \
         QApplication app(argc, argv);                                                              \
+        ProgramSetup::afterApplication();                                                          \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
