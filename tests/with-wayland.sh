@@ -15,11 +15,18 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$runtime
 unset DISPLAY QT_QPA_PLATFORM
 socket=wayland-zeran
-# Weston 10 (Debian 12) names its backend by module file; later releases also take the name.
-weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 --socket="$socket" \
-    --debug --idle-time=0 --no-config >"$runtime/weston.log" 2>&1 &
+# Weston 10 (Debian 12) names its backend by module file and its CPU renderer by a switch; later
+# releases (Debian 13) take names for both.
+help=$(weston --help 2>&1 || true)
+if [[ $help == *--renderer=* ]]; then
+    options=(--backend=headless --renderer=pixman)
+else
+    options=(--backend=headless-backend.so --use-pixman)
+fi
+weston "${options[@]}" --width=1280 --height=800 --socket="$socket" --debug --idle-time=0 \
+    --no-config >"$runtime/weston.log" 2>&1 &
 weston=$!
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     [[ -S $runtime/$socket ]] && break
     kill -0 "$weston" 2>/dev/null || { cat "$runtime/weston.log" >&2; exit 1; }
     sleep 0.05
