@@ -10,6 +10,7 @@ if [[ -z ${CHECK_PACKAGE_ON_DISPLAY:-} ]]; then
     deb=$(realpath "$1")
     user=zeran-check-$$
     cleanup() {
+        for pid in $(pgrep -u "$user" || true); do kill -KILL "$pid" 2>/dev/null || true; done
         userdel --remove "$user" 2>/dev/null || true
         DEBIAN_FRONTEND=noninteractive apt-get purge -y -q zeran >/dev/null 2>&1 || true
     }
@@ -39,7 +40,8 @@ fail() {
 program=
 for _ in $(seq 300); do
     program=$(pgrep -u "$user" -x zeran | head -n1 || true)
-    [[ -n $program ]] && window=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | tail -n1)
+    [[ -n $program ]] &&
+        window=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | tail -n1 || true)
     [[ -n ${window:-} ]] && break
     sleep 0.1
 done
