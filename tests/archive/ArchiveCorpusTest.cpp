@@ -1,6 +1,5 @@
 // Every archive written by a real tool shows with its text, pictures and style sheets; the ones
 // broken on purpose show a message that names the file.
-#include "archive/SharedCorpus.h"
 #include "navigation/ArchiveSchemeHandler.h"
 #include "navigation/DocumentPane.h"
 #include "navigation/archive/ArchiveProblemText.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-const QString corpusFolder = QStringLiteral(ZERAN_MHTML_CORPUS "/");
+const QString corpusFolder = QStringLiteral(ZERAN_TEST_DATA "/mhtml-corpus/");
 
 QString partPathOf(const QUrl &url)
 {
@@ -48,7 +47,6 @@ private:
 
 void ArchiveCorpusTest::initTestCase()
 {
-    ZERAN_REQUIRE_SHARED_CORPUS();
     // These tests read archives wherever they lie; where documents may reach is tested elsewhere.
     m_fixture = std::make_unique<PaneFixture>(QStringLiteral("/"));
 }
