@@ -6,7 +6,9 @@
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPane.h"
 #include "shell/main.h"
+#include "support/MainWindowParts.h"
 #include "support/PageProbe.h"
+#include "support/TreeClicks.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
@@ -79,16 +81,15 @@ void WaylandWindowTest::aboutWindowComesToFrontOverMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(Wait::until([&] { return window.isMaximized(); }, 10000));
 
-    QSignalSpy loaded(window.Wb, &QWebEngineView::loadFinished);
-    const QTreeWidgetItem *firstLesson = window.TreeView1->topLevelItem(0);
-    QTest::mouseClick(window.TreeView1->viewport(), Qt::LeftButton, {},
-                      window.TreeView1->visualItemRect(firstLesson).center());
+    const MainWindowParts parts(window);
+    QSignalSpy loaded(parts.Wb, &QWebEngineView::loadFinished);
+    TreeClicks::row(parts.TreeView1, 0);
     QVERIFY(Wait::until([&] { return !loaded.isEmpty(); }, 20000));
-    const QString text = PageProbe::text(window.Wb->page());
+    const QString text = PageProbe::text(parts.Wb->page());
     QVERIFY2(text.startsWith(QStringLiteral("Урок 1.")), qPrintable(text));
     QVERIFY(!aboutWindowOnScreen());
 
-    window.N4->trigger();
+    parts.N4->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.windowHandle()->transientParent(), window.windowHandle());
     QVERIFY(Wait::until(aboutWindowOnScreen, 10000));
@@ -99,12 +100,12 @@ void WaylandWindowTest::aboutWindowComesToFrontOverMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(Wait::until([] { return !aboutWindowOnScreen(); }, 10000));
 
-    window.N4->trigger();
+    parts.N4->trigger();
     QVERIFY(Wait::until(aboutWindowOnScreen, 10000));
     QVERIFY(window.isVisible());
 
     // "Выход" ends the run with exit code 0 while the About window is shown.
-    QTimer::singleShot(0, window.N1, &QAction::trigger);
+    QTimer::singleShot(0, parts.N1, &QAction::trigger);
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
