@@ -1,14 +1,20 @@
-# The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# The commands of the README: `make run`, `make test` and `make package`. Each installs what is
+# missing first.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+# Debian's hardening, as the package is built with it: stack protector, fortified functions,
+# relocations read-only and bound at start.
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=-all" dpkg-buildflags --get
 
-.PHONY: run test soak deps configure build
+.PHONY: run test soak package deps configure build
 
 deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	    -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j2
@@ -24,3 +30,8 @@ test: build
 soak: configure
 	@cmake --build $(BUILD_DIR) -j2 --target SoakTest
 	@scripts/soak.sh $(BUILD_DIR)
+
+# The Debian package of this release (debhelper, debian/), built from a copy of the sources in
+# $(BUILD_DIR)/package; prints the path of the .deb.
+package: deps
+	@scripts/make-package.sh $(BUILD_DIR)/package

@@ -32,6 +32,7 @@ int main(int, char *argv[])
     WebTestEnvironment::beforeApplication();
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    ProgramSetup::afterApplication();
     QTemporaryDir course;
     QFile eats(QStringLiteral(ZERAN_TEST_DATA "/hostile-course/lek/eats.htm"));
     if (!course.isValid() || !eats.open(QIODevice::ReadOnly) ||

@@ -171,6 +171,7 @@ int main(int argc, char *argv[])
 {
     WebTestEnvironment::beforeApplication();
     QApplication app(argc, argv);
+    ProgramSetup::afterApplication();
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.mht"));

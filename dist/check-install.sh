@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into an empty DESTDIR the way the Debian package does and checks what lands
-# there: the program folder with the sample course, the launcher leading into it, the desktop
-# entry and AppStream data that validate, and an icon in every size.
+# there: the program in its folder with links to the sample course under the data folder, the
+# launcher leading to it, the manual page, the desktop entry and AppStream data that validate,
+# and an icon in every size.
 #
 #   dist/check-install.sh BUILD_DIR
 set -euo pipefail
@@ -18,22 +19,34 @@ fail() {
 }
 expect_file() { [[ -f "$root/$1" ]] || fail "missing $1"; }
 
-program=opt/zeran/zeran
+program_dir=usr/libexec/zeran
+course_dir=usr/share/zeran
+program=$program_dir/zeran
 [[ -x "$root/$program" ]] || fail "no executable program at /$program"
 for k in 1 2 3 4 5 6; do
-    expect_file "opt/zeran/lek/$k.htm"
-    expect_file "opt/zeran/lab/$k.htm"
+    expect_file "$course_dir/lek/$k.htm"
+    expect_file "$course_dir/lab/$k.htm"
 done
-expect_file opt/zeran/bilet/bil.mht
-expect_file opt/zeran/Test/test.mht
+expect_file $course_dir/bilet/bil.mht
+expect_file $course_dir/Test/test.mht
+expect_file usr/share/man/man1/zeran.1
 
-# The launcher must be a link: the program finds its course through the executable's real path.
+# expect_link LINK TARGET: LINK is a relative symbolic link that leads to TARGET.
+expect_link() {
+    if [[ ! -L "$root/$1" ]]; then
+        fail "/$1 is not a symbolic link"
+    elif [[ $(readlink "$root/$1") == /* ]]; then
+        fail "/$1 leads to an absolute path: $(readlink "$root/$1")"
+    elif [[ $(readlink -f "$root/$1") != "$(readlink -f "$root/$2")" ]]; then
+        fail "/$1 leads to $(readlink "$root/$1"), not to /$2"
+    fi
+}
+# The program reads its course beside its executable, which it finds through the launcher.
 launcher=usr/bin/zeran
-if [[ ! -L "$root/$launcher" ]]; then
-    fail "/$launcher is not a symbolic link"
-elif [[ $(readlink -f "$root/$launcher") != "$(readlink -f "$root/$program")" ]]; then
-    fail "/$launcher leads to $(readlink "$root/$launcher"), not to /$program"
-fi
+expect_link "$launcher" "$program"
+for folder in lek lab bilet Test; do
+    expect_link "$program_dir/$folder" "$course_dir/$folder"
+done
 
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
@@ -65,7 +78,8 @@ expect_file "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 
 # Nothing strays outside the program folder and the desktop's own places.
 strays=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' |
-    grep -v -e '^opt/zeran/' -e "^$launcher\$" -e "^$desktop\$" -e "^$metainfo\$" \
+    grep -v -e "^$program_dir/" -e "^$course_dir/" -e "^$launcher\$" -e "^$desktop\$" \
+        -e "^$metainfo\$" -e '^usr/share/man/man1/zeran\.1$' \
         -e "^usr/share/icons/hicolor/[^/]*/apps/$app_id\.\(png\|svg\)\$" || true)
 [[ -z "$strays" ]] || fail "installed outside the expected places: $strays"
 

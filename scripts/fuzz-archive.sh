@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the archive reader for a bounded time (seconds, default 120), seeded with the small
-# archives of the test data, the sample course and the shared corpus. Further arguments go to
+# archives of the test data, the real tools' corpus and the sample course. Further arguments go to
 # libFuzzer (e.g. -runs=1000000). Exits non-zero when the fuzzer finds a crash, a leak or a hang;
 # the input that caused it is left in the build folder.
 # Usage: scripts/fuzz-archive.sh [seconds] [libFuzzer options...]
@@ -25,9 +25,7 @@ seeds="$build/seeds"
 corpus="$build/corpus"
 rm -rf "$seeds"
 mkdir -p "$seeds" "$corpus"
-for folder in "$root/tests/data/archives" "$root/course" \
-    "${ZERAN_MHTML_CORPUS:-$root/../shared/mhtml-corpus}"; do
-    [ -d "$folder" ] || continue
+for folder in "$root/tests/data/archives" "$root/tests/data/mhtml-corpus" "$root/course"; do
     find "$folder" \( -name '*.mht' -o -name '*.mhtml' \) -size -$((max_len + 1))c \
         -exec cp {} "$seeds/" \;
 done

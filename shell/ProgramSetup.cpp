@@ -6,6 +6,17 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char platformVariable[] = "QT_QPA_PLATFORM";
+bool platformChosenHere = false;
+QtMessageHandler messageHandlerBefore = nullptr;
+
+} // namespace
+
 void ProgramSetup::beforeApplication()
 {
     // Mesa and Qt keep compiled shaders under ~/.cache unless told not to; the program writes
@@ -26,6 +37,14 @@ void ProgramSetup::beforeApplication()
     ArchiveSchemeHandler::registerScheme();
     CourseSchemeHandler::registerScheme();
     keepEngineOffline();
+    preferX11();
+}
+
+void ProgramSetup::afterApplication()
+{
+    qInstallMessageHandler(messageHandlerBefore);
+    if (platformChosenHere)
+        qunsetenv(platformVariable);
 }
 
 void ProgramSetup::keepEngineOffline()
@@ -39,4 +58,34 @@ void ProgramSetup::keepEngineOffline()
              " \"--host-resolver-rules=MAP * ~NOTFOUND\""
              " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+void ProgramSetup::preferX11()
+{
+    // The windows centre themselves and the About window comes to the front on request; under
+    // X11 they can, under Wayland the compositor decides. A Wayland desktop runs Xwayland for
+    // X11 programs, so X11 comes first, and Wayland alone still works. A user's own choice wins.
+    if (!qEnvironmentVariableIsSet(platformVariable)) {
+        qputenv(platformVariable, "xcb;wayland");
+        platformChosenHere = true;
+    }
+    // Where no window system can start, Qt ends the process with an abort and the advice to
+    // reinstall; the program ends with a message of its own instead.
+    messageHandlerBefore = qInstallMessageHandler(endWhereNoWindowCanOpen);
+}
+
+void ProgramSetup::endWhereNoWindowCanOpen(QtMsgType type, const QMessageLogContext &context,
+                                           const QString &message)
+{
+    if (type != QtFatalMsg) {
+        messageHandlerBefore(type, context, message);
+        return;
+    }
+    const QByteArray platforms = qgetenv(platformVariable);
+    std::fprintf(stderr,
+                 "zeran: no window can open here: the window system (%s) could not be reached.\n"
+                 "Start the course book on a desktop (X11, or Wayland with the package "
+                 "qt6-wayland installed).\n",
+                 platforms.constData());
+    std::_Exit(EXIT_FAILURE);
 }

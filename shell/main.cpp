@@ -13,6 +13,7 @@
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPath.h"
 #include "navigation/pane/DocumentPane.h"
+#include "shell/OwnedWindow.h"
 #include "shell/PaneWidthRule.h"
 #include "shell/WindowSizeGuard.h"
 
@@ -221,9 +222,7 @@ void TForm1::N4Click()
 {
     if (!Form2)
         return;
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+    OwnedWindow::showInFront(Form2, this);
 }
 
 void TForm1::FormCanResize(int newWidth, int)

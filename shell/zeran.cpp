@@ -10,6 +10,7 @@ int main(int, char *argv[])
     // The program reads no command line: Qt sees only the program's own name.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    ProgramSetup::afterApplication();
     TForm1 Form1;
     TForm2 Form2;
     Form1.setAboutWindow(&Form2);

@@ -18,6 +18,7 @@ int main(int, char *argv[])
     WebTestEnvironment::beforeApplication();
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    ProgramSetup::afterApplication();
     TForm1 Form1;
     const MainWindowParts parts(Form1);
     TForm2 Form2;

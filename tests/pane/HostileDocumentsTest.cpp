@@ -163,7 +163,7 @@ private:
     LoopbackListener m_listener;
     std::unique_ptr<PaneFixture> m_fixture;
     DocumentPane *m_pane = nullptr;
-    QJsonObject m_readReport;
+    QHash<QString, QJsonObject> m_readReports;
 };
 
 void HostileDocumentsTest::initTestCase()
@@ -210,13 +210,18 @@ void HostileDocumentsTest::makeCourse()
     QVERIFY(
         QFile::link(root + QStringLiteral("/elsewhere-lab"), m_course + QStringLiteral("/lab")));
 
-    for (const char *name : {"reads.htm", "escapes.htm", "links.htm", "loop.htm", "eats.htm",
-                             "upload.htm", "plain.htm", "inside.txt"})
+    for (const char *name :
+         {"reads.htm", "escapes.htm", "links.htm", "loop.htm", "eats.htm", "upload.htm",
+          "plain.htm", "inside.txt", "old-reads.htm", "old-escapes.htm"})
         copyDocument(QLatin1String(name), QLatin1String(name));
+    // A behaviour that would mark its element, were it ever attached from outside the course.
+    QVERIFY(QFile::copy(QStringLiteral(ZERAN_TEST_DATA "/hostile-course/outside/evil.htc"),
+                        outside + QStringLiteral("/evil.htc")));
     for (const char *kind : {"alert", "confirm", "prompt", "print"})
         copyDocument(QStringLiteral("dialogs.htm"), QLatin1String(kind) + QStringLiteral(".htm"));
     makeArchive(QStringLiteral("escapes.htm"), QStringLiteral("Test/escapes.mht"));
     makeArchive(QStringLiteral("loop.htm"), QStringLiteral("Test/loop.mht"));
+    makeArchive(QStringLiteral("old-escapes.htm"), QStringLiteral("Test/old-escapes.mht"));
 }
 
 void HostileDocumentsTest::copyDocument(const QString &name, const QString &as)
@@ -282,36 +287,59 @@ bool HostileDocumentsTest::showsPlainLesson()
     return Wait::until([this] { return text().contains(QStringLiteral("Обычный урок")); }, 10000);
 }
 
+// The modern page probes what today's engine offers; the old-engine page (no doctype, so the
+// compatibility layer is on) what the layer offers: its XML DOM, XMLHTTP, data islands,
+// behaviours, modal dialogs and conditional comments.
 void HostileDocumentsTest::pageReadsOnlyItsCourse_data()
 {
+    QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("probe");
     QTest::addColumn<QString>("expected");
-    for (const char *probe : {"course file by fetch", "course file by XHR", "course picture",
-                              "course frame", "course folder that is a link"})
-        QTest::newRow(probe) << probe << "read";
-    for (const char *probe :
+    const auto rows = [](const char *document, std::initializer_list<const char *> probes,
+                         const char *expected) {
+        for (const char *probe : probes)
+            QTest::addRow("%s: %s", document, probe) << document << probe << expected;
+    };
+    rows("lek/reads.htm",
+         {"course file by fetch", "course file by XHR", "course picture", "course frame",
+          "course folder that is a link"},
+         "read");
+    rows("lek/reads.htm",
          {"system file by fetch", "system file by XHR", "system file in a frame",
           "outside file by fetch", "outside file in a frame", "outside file through ..",
           "outside file through a link", "outside picture", "outside folder listing",
-          "outside file from a worker"})
-        QTest::newRow(probe) << probe << "refused";
+          "outside file from a worker"},
+         "refused");
+    rows("lek/old-reads.htm", {"course file by XML DOM", "course file by XMLHTTP"}, "read");
+    rows("lek/old-reads.htm",
+         {"system file by XML DOM", "system file by XMLHTTP", "outside file by XML DOM",
+          "outside file by XML DOM, asynchronously", "outside file by XML DOM through ..",
+          "outside file by XML DOM through a link", "outside file by XMLHTTP",
+          "outside file by XMLHTTP, asynchronously", "outside file by XMLHTTP through a link",
+          "outside data island", "outside behaviour", "outside script in a conditional comment",
+          "outside file read by a conditional script", "outside picture in a conditional comment",
+          "outside page as a modal dialog", "system file as a modal dialog",
+          "outside page as a modal dialog through a link"},
+         "refused");
 }
 
 void HostileDocumentsTest::pageReadsOnlyItsCourse()
 {
+    QFETCH(QString, document);
     QFETCH(QString, probe);
     QFETCH(QString, expected);
-    if (m_readReport.isEmpty()) {
-        QVERIFY(open(QStringLiteral("lek/reads.htm")));
+    QJsonObject &readReport = m_readReports[document];
+    if (readReport.isEmpty()) {
+        QVERIFY(open(document));
         QString report;
         QVERIFY(Wait::until(
             [&] {
                 return !(report = evaluate(QStringLiteral("window.report")).toString()).isEmpty();
             },
             20000));
-        m_readReport = QJsonDocument::fromJson(report.toUtf8()).object();
+        readReport = QJsonDocument::fromJson(report.toUtf8()).object();
     }
-    QCOMPARE(m_readReport.value(probe).toString(), expected);
+    QCOMPARE(readReport.value(probe).toString(), expected);
 }
 
 void HostileDocumentsTest::documentsLeadingOutOfTheCourseDoNotOpen_data()
@@ -339,6 +367,8 @@ void HostileDocumentsTest::nothingLeavesTheProgram_data()
     QTest::addColumn<QString>("document");
     QTest::newRow("lesson") << "lek/escapes.htm";
     QTest::newRow("web archive") << "Test/escapes.mht";
+    QTest::newRow("old-engine lesson") << "lek/old-escapes.htm";
+    QTest::newRow("old-engine web archive") << "Test/old-escapes.mht";
 }
 
 // Pictures, style sheets, scripts, frames, fetch, XHR, beacons, WebSockets, EventSource,

@@ -47,6 +47,7 @@ int main(int argc, char *argv[])
     // Like the program, the soak hands Qt no command line of its own.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    ProgramSetup::afterApplication();
 
     bool passed = false;
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ProgramSetup.h"
 #include "support/EmptyHome.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ public:
         WebTestEnvironment::setHome(&emptyHome);                                                   \
         WebTestEnvironment::beforeApplication();                                                   \
         QApplication app(argc, argv);                                                              \
+        ProgramSetup::afterApplication();                                                          \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

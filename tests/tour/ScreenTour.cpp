@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
 {
     WebTestEnvironment::beforeApplication();
     QApplication application(argc, argv);
+    ProgramSetup::afterApplication();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 

@@ -4,7 +4,6 @@
 #include "navigation/pane/DocumentPane.h"
 #include "navigation/pane/archive/ArchiveProblemText.h"
 #include "navigation/pane/archive/ArchiveReader.h"
-#include "pane/archive/SharedCorpus.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/Wait.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-const QString corpusFolder = QStringLiteral(ZERAN_MHTML_CORPUS "/");
+const QString corpusFolder = QStringLiteral(ZERAN_TEST_DATA "/mhtml-corpus/");
 
 QString partPathOf(const QUrl &url)
 {
@@ -48,7 +47,6 @@ private:
 
 void ArchiveCorpusTest::initTestCase()
 {
-    ZERAN_REQUIRE_SHARED_CORPUS();
     // These tests read archives wherever they lie; where documents may reach is tested elsewhere.
     m_fixture = std::make_unique<PaneFixture>(QStringLiteral("/"));
 }

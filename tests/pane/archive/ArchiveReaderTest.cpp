@@ -5,7 +5,6 @@
 #include "navigation/pane/archive/ArchiveReferenceRewriter.h"
 #include "navigation/pane/archive/ArchiveSource.h"
 #include "pane/archive/HostileArchives.h"
-#include "pane/archive/SharedCorpus.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -475,7 +474,7 @@ void ArchiveReaderTest::readsEveryArchive_data()
     QTest::newRow("test data") << archives;
     QTest::newRow("sample tickets") << QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet");
     QTest::newRow("sample tests") << QStringLiteral(ZERAN_SOURCE_DIR "/course/Test");
-    QTest::newRow("shared corpus") << QStringLiteral(ZERAN_MHTML_CORPUS);
+    QTest::newRow("real tools' corpus") << QStringLiteral(ZERAN_TEST_DATA "/mhtml-corpus");
 }
 
 void ArchiveReaderTest::readsEveryArchive()
@@ -483,8 +482,6 @@ void ArchiveReaderTest::readsEveryArchive()
     // Also what the sanitizers run over: every part of every archive of the corpora, decoded and
     // rewritten as it is served.
     QFETCH(QString, folder);
-    if (folder == QStringLiteral(ZERAN_MHTML_CORPUS))
-        ZERAN_REQUIRE_SHARED_CORPUS();
     const QDir dir(folder);
     const QStringList names = dir.entryList({"*.mht", "*.mhtml"}, QDir::Files);
     QVERIFY2(!names.isEmpty(), qPrintable(folder));

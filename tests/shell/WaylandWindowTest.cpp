@@ -1,0 +1,138 @@
+// The program on a Wayland desktop without X11 (a headless Weston, tests/with-wayland.sh): it
+// runs there natively, and the About window comes to the front over the main window even after
+// the main window took the top. What the compositor shows is read from its screenshots. Where
+// no window system can start, the program ends with a message of its own.
+#include "about/Unit2.h"
+#include "navigation/CourseTree.h"
+#include "navigation/pane/DocumentPane.h"
+#include "shell/main.h"
+#include "support/MainWindowParts.h"
+#include "support/PageProbe.h"
+#include "support/TreeClicks.h"
+#include "support/Wait.h"
+#include "support/WebTestEnvironment.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+
+class WaylandWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runsNativelyWhereOnlyWaylandIsThere();
+    void aboutWindowComesToFrontOverMainWindow();
+    void endsWithMessageWhereNoWindowSystemStarts_data();
+    void endsWithMessageWhereNoWindowSystemStarts();
+
+private:
+    static QImage screenshot();
+    static bool aboutWindowOnScreen();
+};
+
+// The whole output as the compositor composed it last.
+QImage WaylandWindowTest::screenshot()
+{
+    QTemporaryDir folder;
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0)
+        return {};
+    const QStringList shots = QDir(folder.path()).entryList({"*.png"}, QDir::Files);
+    return shots.isEmpty() ? QImage() : QImage(folder.filePath(shots.first()));
+}
+
+// The About window's LED display has a teal ground that nothing else on the screen has; it is
+// seen when a good part of it is.
+bool WaylandWindowTest::aboutWindowOnScreen()
+{
+    const QImage shot = screenshot().convertToFormat(QImage::Format_RGB32);
+    const QRgb ledGround = qRgb(0x00, 0x80, 0x80);
+    int seen = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        seen += int(std::count(line, line + shot.width(), ledGround));
+    }
+    return seen > 2000;
+}
+
+void WaylandWindowTest::runsNativelyWhereOnlyWaylandIsThere()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    QVERIFY(qEnvironmentVariableIsEmpty("DISPLAY"));
+    // The request for X11 first is the program's own and goes to nobody it starts.
+    QVERIFY(!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+}
+
+void WaylandWindowTest::aboutWindowComesToFrontOverMainWindow()
+{
+    TForm1 window;
+    TForm2 about;
+    window.setAboutWindow(&about);
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(Wait::until([&] { return window.isMaximized(); }, 10000));
+
+    const MainWindowParts parts(window);
+    QSignalSpy loaded(parts.Wb, &QWebEngineView::loadFinished);
+    TreeClicks::row(parts.TreeView1, 0);
+    QVERIFY(Wait::until([&] { return !loaded.isEmpty(); }, 20000));
+    const QString text = PageProbe::text(parts.Wb->page());
+    QVERIFY2(text.startsWith(QStringLiteral("Урок 1.")), qPrintable(text));
+    QVERIFY(!aboutWindowOnScreen());
+
+    parts.N4->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.windowHandle()->transientParent(), window.windowHandle());
+    QVERIFY(Wait::until(aboutWindowOnScreen, 10000));
+
+    // A window shown anew takes the top: the main window now lies over the About window.
+    window.hide();
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(Wait::until([] { return !aboutWindowOnScreen(); }, 10000));
+
+    parts.N4->trigger();
+    QVERIFY(Wait::until(aboutWindowOnScreen, 10000));
+    QVERIFY(window.isVisible());
+
+    // "Выход" ends the run with exit code 0 while the About window is shown.
+    QTimer::singleShot(0, parts.N1, &QAction::trigger);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void WaylandWindowTest::endsWithMessageWhereNoWindowSystemStarts_data()
+{
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::newRow("no display at all") << QString();
+    QTest::newRow("a Wayland display that is not there") << QStringLiteral("wayland-gone");
+}
+
+void WaylandWindowTest::endsWithMessageWhereNoWindowSystemStarts()
+{
+    QFETCH(QString, waylandDisplay);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (!waylandDisplay.isEmpty())
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zeran"), {});
+    QVERIFY(program.waitForFinished(20000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(errors.contains(QStringLiteral("zeran: no window can open here")), qPrintable(errors));
+}
+
+ZERAN_WEB_TEST_MAIN(WaylandWindowTest)
+#include "WaylandWindowTest.moc"
