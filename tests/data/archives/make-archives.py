@@ -3,8 +3,8 @@
 
 Each archive is assembled by hand, byte for byte, so that it carries exactly the quirks of its
 tool: charsets, transfer encodings, line endings and the forms of its locations. The texts,
-picture sizes, colours and script results below are what tests/archive/tst_ArchiveFidelity.cpp
-expects to see in the page.
+picture sizes, colours and script results below are what
+tests/pane/archive/ArchiveFidelityTest.cpp expects to see in the page.
 """
 import base64
 import os
