@@ -8,19 +8,85 @@
 #include "navigation/pane/ScriptDialogs.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
+#include "support/TestFile.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
 const QString course = QStringLiteral(ZERAN_TEST_DATA "/old-engine-serving");
+const QString constructs = QStringLiteral(ZERAN_TEST_DATA "/old-engine-course/lek");
+
+// One construct page of each kind; each sets window.report to {construct: "ok" or what it saw}.
+const char *const constructPages[] = {"events",  "all",   "styles", "data",  "conditional",
+                                      "windows", "modal", "vml",    "sound", "vbscript",
+                                      "quiz",    "bad",   "modern"};
+
+QByteArray quotedPrintable(const QByteArray &bytes)
+{
+    QByteArray out;
+    int column = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const QByteArray piece =
+            (byte >= 33 && byte <= 126 && byte != '=') || byte == ' '
+                ? QByteArray(1, c)
+                : '=' + QByteArray::number(byte, 16).toUpper().rightJustified(2, '0');
+        if (column + piece.size() > 75) {
+            out += "=\r\n";
+            column = 0;
+        }
+        out += piece;
+        column += piece.size();
+    }
+    return out;
+}
+
+// The folder saved as the old browser saved a page: the page first, then every other file of the
+// folder, text quoted-printable and the rest in base64, each under the Windows path it had.
+QByteArray archiveOf(const QString &folder, const QString &page)
+{
+    const QByteArray boundary = "----=_NextPart_000_0000_01C8A1B2.3C4D5E60";
+    QByteArray archive = "From: <Saved by Windows Internet Explorer 7>\r\nMIME-Version: 1.0\r\n"
+                         "Content-Type: multipart/related;\r\n\ttype=\"text/html\";\r\n"
+                         "\tboundary=\"" +
+                         boundary + "\"\r\n\r\nThis is a multi-part message in MIME format.\r\n";
+    QStringList files{page};
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = QDir(folder).relativeFilePath(it.next());
+        if (name != page)
+            files << name;
+    }
+    const QMimeDatabase types;
+    for (const QString &name : files) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray type =
+            types.mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toLatin1();
+        const bool text = type.startsWith("text/") || type.endsWith("xml") ||
+                          type.endsWith("javascript") || name.endsWith(QLatin1String(".htc"));
+        archive += "\r\n--" + boundary + "\r\nContent-Type: " + type +
+                   "\r\nContent-Transfer-Encoding: " + (text ? "quoted-printable" : "base64") +
+                   "\r\nContent-Location: file:///C:/Kurs/lek/" + name.toUtf8() + "\r\n\r\n" +
+                   (text ? quotedPrintable(file.readAll()) : file.readAll().toBase64()) + "\r\n";
+    }
+    return archive + "\r\n--" + boundary + "--\r\n";
+}
 
 // Keeps what the script dialogs that come up look like, and closes them.
 class DialogWatcher : public QObject
@@ -63,6 +129,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void constructsBehaveAsInTheOldEngine_data();
+    void constructsBehaveAsInTheOldEngine();
     void oldEnginePagesAreServedReady_data();
     void oldEnginePagesAreServedReady();
     void modernPagesAreLeftAsTheyAre();
@@ -79,6 +147,8 @@ private:
     QJsonObject report();
     void startDialog(const QString &document);
 
+    QTemporaryDir m_saved;
+    std::unique_ptr<PaneFixture> m_savedFixture;
     std::unique_ptr<PaneFixture> m_fixture;
     DocumentPane *m_pane = nullptr;
     QJsonObject m_servingReport;
@@ -93,6 +163,56 @@ void OldEngineDocumentsTest::initTestCase()
 void OldEngineDocumentsTest::cleanupTestCase()
 {
     m_fixture.reset();
+    m_savedFixture.reset();
+}
+
+void OldEngineDocumentsTest::constructsBehaveAsInTheOldEngine_data()
+{
+    QTest::addColumn<QString>("document");
+    for (const char *page : constructPages) {
+        QTest::addRow("%s, lesson", page) << QStringLiteral("lek/%1.htm").arg(QLatin1String(page));
+        QTest::addRow("%s, archive", page)
+            << QStringLiteral("Test/%1.mht").arg(QLatin1String(page));
+    }
+}
+
+// The constructs of old course pages, as lessons and as archives saved the old way: every probe
+// of every page behaves as it did in the old engine.
+void OldEngineDocumentsTest::constructsBehaveAsInTheOldEngine()
+{
+    QFETCH(QString, document);
+    if (!m_savedFixture) {
+        QVERIFY(m_saved.isValid());
+        const QString root = m_saved.path();
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/Test")));
+        QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), constructs,
+                                                         root + QStringLiteral("/lek")}) == 0);
+        for (const char *page : constructPages) {
+            const QString name = QLatin1String(page) + QStringLiteral(".htm");
+            QVERIFY(TestFile::write(root + QStringLiteral("/Test/%1.mht").arg(QLatin1String(page)),
+                                    archiveOf(constructs, name)));
+        }
+        m_savedFixture = std::make_unique<PaneFixture>(root);
+    }
+    QVERIFY(m_savedFixture->open(m_saved.path() + QLatin1Char('/') + document));
+    QString text;
+    QVERIFY2(Wait::until(
+                 [&] {
+                     text = PageProbe::evaluate(m_savedFixture->page(),
+                                                QStringLiteral("window.report"))
+                                .toString();
+                     return !text.isEmpty();
+                 },
+                 30000),
+             "the page gave no report");
+    QStringList otherwise;
+    const QJsonObject seen = QJsonDocument::fromJson(text.toUtf8()).object();
+    for (auto it = seen.begin(); it != seen.end(); ++it) {
+        if (it.value().toString() != QLatin1String("ok"))
+            otherwise << it.key() + QStringLiteral(": ") + it.value().toString();
+    }
+    QVERIFY(!seen.isEmpty());
+    QVERIFY2(otherwise.isEmpty(), qPrintable(otherwise.join(QStringLiteral("; "))));
 }
 
 bool OldEngineDocumentsTest::open(const QString &relative)
