@@ -1,6 +1,7 @@
 #include "navigation/pane/ArchiveSchemeHandler.h"
 
 #include "navigation/pane/OldEngineEndpoint.h"
+#include "navigation/pane/RequestReply.h"
 #include "navigation/pane/archive/ArchiveLocation.h"
 #include "navigation/pane/archive/ArchiveReferenceRewriter.h"
 #include "navigation/pane/archive/MhtmlArchive.h"
@@ -9,7 +10,6 @@
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 #include "navigation/pane/oldengine/PageEncoding.h"
 
-#include <QBuffer>
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -112,10 +112,7 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         return;
     }
     const QByteArray content = contentOf(*part);
-    auto *buffer = new QBuffer(job);
-    buffer->setData(content);
-    buffer->open(QIODevice::ReadOnly);
-    job->reply(contentTypeOf(*part, content), buffer);
+    RequestReply::send(job, contentTypeOf(*part, content), content);
 }
 
 QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part) const

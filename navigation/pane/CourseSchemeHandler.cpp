@@ -2,12 +2,12 @@
 
 #include "navigation/DocumentPath.h"
 #include "navigation/pane/OldEngineEndpoint.h"
+#include "navigation/pane/RequestReply.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
 #include "navigation/pane/oldengine/OldEngineRule.h"
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 #include "navigation/pane/oldengine/PageEncoding.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,14 +18,6 @@
 namespace {
 
 const QString host = QStringLiteral("course");
-
-void reply(QWebEngineUrlRequestJob *job, const QByteArray &type, const QByteArray &body)
-{
-    auto *buffer = new QBuffer(job);
-    buffer->setData(body);
-    buffer->open(QIODevice::ReadOnly);
-    job->reply(type, buffer);
-}
 
 bool isPage(const QString &path)
 {
@@ -121,13 +113,13 @@ void CourseSchemeHandler::serveFile(QWebEngineUrlRequestJob *job, const QString 
     }
     if (isPage(path)) {
         const QByteArray page = file->readAll();
-        reply(job, "text/html; charset=" + PageEncoding::of(page),
-              OldEngineRule::isOldEngine(page) ? OldEnginePage::rewrite(page) : page);
+        RequestReply::send(job, "text/html; charset=" + PageEncoding::of(page),
+                           OldEngineRule::isOldEngine(page) ? OldEnginePage::rewrite(page) : page);
         return;
     }
     if (isStyleSheet(path)) {
         const QString sheet = QString::fromLatin1(file->readAll());
-        reply(job, "text/css", OldStyleSheet::rewrite(sheet).toLatin1());
+        RequestReply::send(job, "text/css", OldStyleSheet::rewrite(sheet).toLatin1());
         return;
     }
     job->reply(

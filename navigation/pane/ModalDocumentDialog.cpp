@@ -1,9 +1,9 @@
 #include "navigation/pane/ModalDocumentDialog.h"
 
 #include "navigation/pane/DocumentPage.h"
+#include "navigation/pane/RequestReply.h"
 #include "navigation/pane/ScriptDialogs.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,10 +94,8 @@ void ModalDocumentDialog::answer(const QByteArray &body)
     m_finishing = true;
     m_lastWord.stop();
     if (m_job) {
-        auto *buffer = new QBuffer(m_job);
-        buffer->setData(body.isEmpty() ? QByteArrayLiteral("{}") : body);
-        buffer->open(QIODevice::ReadOnly);
-        m_job->reply("application/json", buffer);
+        RequestReply::send(m_job, "application/json",
+                           body.isEmpty() ? QByteArrayLiteral("{}") : body);
         m_job.clear();
     }
     close();

@@ -1,22 +1,15 @@
 #include "navigation/pane/OldEngineEndpoint.h"
 
+#include "navigation/pane/RequestReply.h"
+
 #include "navigation/pane/oldengine/OldEnginePage.h"
 
-#include <QBuffer>
 #include <QUrlQuery>
 #include <QWebEngineUrlRequestJob>
 
 namespace {
 
 const QString folder = QStringLiteral("/.zeran-layer/");
-
-void reply(QWebEngineUrlRequestJob *job, const QByteArray &type, const QByteArray &body)
-{
-    auto *buffer = new QBuffer(job);
-    buffer->setData(body);
-    buffer->open(QIODevice::ReadOnly);
-    job->reply(type, buffer);
-}
 
 bool sameOrigin(const QUrl &first, const QUrl &second)
 {
@@ -40,9 +33,9 @@ void OldEngineEndpoint::answer(QWebEngineUrlRequestJob *job)
 {
     const QString path = job->requestUrl().path();
     if (path == emptyPagePath())
-        reply(job, "text/html", QByteArray());
+        RequestReply::send(job, "text/html", QByteArray());
     else if (path == OldEnginePage::layerScriptPath())
-        reply(job, "text/javascript; charset=utf-8", OldEnginePage::layerScript());
+        RequestReply::send(job, "text/javascript; charset=utf-8", OldEnginePage::layerScript());
     else if (path == folder + QLatin1String("modal"))
         askForDialog(job);
     else
