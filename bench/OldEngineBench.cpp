@@ -9,6 +9,7 @@
 #include "navigation/pane/DocumentPane.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
 #include "support/PaneFixture.h"
+#include "support/TestFile.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QDir>
@@ -85,27 +86,32 @@ int main(int argc, char *argv[])
     const QByteArray lesson = wordLesson();
     reportRewriting(lesson);
 
+    // Two copies of each, so that every click loads another page, as a reader's clicks do; each
+    // kind is measured on its own origin, as a course's lessons all share one.
     QTemporaryDir course;
     QDir(course.path()).mkpath(QStringLiteral("lek"));
-    const QString old = course.filePath(QStringLiteral("lek/old.htm"));
-    const QString modern = course.filePath(QStringLiteral("lek/modern.htm"));
-    for (const auto &[path, bytes] :
-         {std::pair{old, lesson}, std::pair{modern, "<!DOCTYPE html>\r\n" + lesson}}) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    const QString old[] = {course.filePath(QStringLiteral("lek/old1.htm")),
+                           course.filePath(QStringLiteral("lek/old2.htm"))};
+    const QString modern[] = {course.filePath(QStringLiteral("lek/modern1.htm")),
+                              course.filePath(QStringLiteral("lek/modern2.htm"))};
+    for (int copy = 0; copy < 2; ++copy) {
+        if (!TestFile::write(old[copy], lesson) ||
+            !TestFile::write(modern[copy], "<!DOCTYPE html>\r\n" + lesson))
             return 1;
     }
     PaneFixture fixture(course.path());
-    fixture.pane()->prepareFor(modern);
-    QList<double> oldTimes;
-    QList<double> modernTimes;
-    // Alternating, so that both meet the same state of the machine.
-    for (int round = 0; round < loadRounds; ++round) {
-        oldTimes << msToOpen(fixture, old);
-        modernTimes << msToOpen(fixture, modern);
-    }
+    const auto medianToOpen = [&](const QString(&pages)[2]) {
+        fixture.pane()->prepareFor(pages[0]);
+        msToOpen(fixture, pages[1]);
+        QList<double> times;
+        for (int round = 0; round < loadRounds; ++round)
+            times << msToOpen(fixture, pages[round % 2]);
+        return median(times);
+    };
+    const double oldMs = medianToOpen(old);
+    const double modernMs = medianToOpen(modern);
     std::printf("click to loaded, median of %d: old-engine page %.1f ms, the same page modern "
                 "%.1f ms\n",
-                loadRounds, median(oldTimes), median(modernTimes));
+                loadRounds, oldMs, modernMs);
     return 0;
 }
