@@ -2,6 +2,7 @@
 
 #include "navigation/pane/OldEngineEndpoint.h"
 #include "navigation/pane/RequestReply.h"
+#include "navigation/pane/ServedScheme.h"
 #include "navigation/pane/archive/ArchiveLocation.h"
 #include "navigation/pane/archive/ArchiveReferenceRewriter.h"
 #include "navigation/pane/archive/MhtmlArchive.h"
@@ -12,7 +13,6 @@
 
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
 
 namespace {
 
@@ -43,12 +43,7 @@ QByteArray ArchiveSchemeHandler::schemeName()
 
 void ArchiveSchemeHandler::registerScheme()
 {
-    QWebEngineUrlScheme scheme(schemeName());
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    // Secure, so that pages behave as they did from disk; CORS-enabled, so that fonts and scripts
-    // of the archive may be fetched by its pages. Not local: archive pages never reach files.
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
-    QWebEngineUrlScheme::registerScheme(scheme);
+    ServedScheme::registerScheme(schemeName());
 }
 
 ArchiveSchemeHandler::ArchiveSchemeHandler(OldEngineEndpoint *endpoint, QObject *parent)

@@ -3,6 +3,7 @@
 #include "navigation/DocumentPath.h"
 #include "navigation/pane/OldEngineEndpoint.h"
 #include "navigation/pane/RequestReply.h"
+#include "navigation/pane/ServedScheme.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
 #include "navigation/pane/oldengine/OldEngineRule.h"
 #include "navigation/pane/oldengine/OldStyleSheet.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
 
 namespace {
 
@@ -39,12 +39,7 @@ QByteArray CourseSchemeHandler::schemeName()
 
 void CourseSchemeHandler::registerScheme()
 {
-    QWebEngineUrlScheme scheme(schemeName());
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    // As the archives: secure, so that pages behave as they did from disk, and CORS-enabled, so
-    // that their scripts may read the course's files. Not local: these pages reach no file: URL.
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
-    QWebEngineUrlScheme::registerScheme(scheme);
+    ServedScheme::registerScheme(schemeName());
 }
 
 QUrl CourseSchemeHandler::urlOf(const QString &pathInCourse)
