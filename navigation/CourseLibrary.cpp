@@ -26,3 +26,9 @@ QString CourseLibrary::tests()
 {
     return QStringLiteral("Test\\test.mht");
 }
+
+QStringList CourseLibrary::folders()
+{
+    return {QStringLiteral("lek"), QStringLiteral("lab"), QStringLiteral("bilet"),
+            QStringLiteral("Test")};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The fixed table of course documents, as relative paths below the program folder. They are
 // written with the backslash as separator, the way the course folders were laid out on Windows.
@@ -15,4 +16,6 @@ public:
     static QString laboratoryWork(int k);
     static QString tickets();
     static QString tests();
+    // The four folders below the program folder that hold the course documents.
+    static QStringList folders();
 };

@@ -106,17 +106,21 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    const QByteArray content = contentOf(*part);
-    RequestReply::send(job, contentTypeOf(*part, content), content);
+    // The part belongs to the archive, which the making holds on to.
+    RequestReply::sendWhenMade(job, [served = Served{m_archive, origin(), m_oldEngine}, part] {
+        const QByteArray content = contentOf(*part, served);
+        return RequestReply::Content{contentTypeOf(*part, content, served.oldEngine), content};
+    });
 }
 
-QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part) const
+QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part, const Served &served)
 {
     const QByteArray body = part.body();
     if (!ArchiveReferenceRewriter::appliesTo(part.mimeType))
         return body;
-    const QByteArray content = ArchiveReferenceRewriter::rewrite(body, *m_archive, origin());
-    if (!m_oldEngine)
+    const QByteArray content =
+        ArchiveReferenceRewriter::rewrite(body, *served.archive, served.origin);
+    if (!served.oldEngine)
         return content;
     if (part.mimeType == "text/html")
         return OldEngineRule::isOldEngine(content) ? OldEnginePage::rewrite(content) : content;
@@ -125,11 +129,11 @@ QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part) const
     return content;
 }
 
-QByteArray ArchiveSchemeHandler::contentTypeOf(const ArchivePart &part,
-                                               const QByteArray &content) const
+QByteArray ArchiveSchemeHandler::contentTypeOf(const ArchivePart &part, const QByteArray &content,
+                                               bool oldEngine)
 {
     // An old-engine page that names no character set is read as the old engine read it.
-    if (m_oldEngine && part.charset.isEmpty() && part.mimeType == "text/html")
+    if (oldEngine && part.charset.isEmpty() && part.mimeType == "text/html")
         return plainContentType(part.mimeType, PageEncoding::of(content));
     return plainContentType(part.mimeType, part.charset);
 }

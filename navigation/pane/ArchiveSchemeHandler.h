@@ -42,8 +42,17 @@ public:
 private:
     QByteArray origin() const;
     const ArchivePart *partOf(const QUrl &url) const;
-    QByteArray contentOf(const ArchivePart &part) const;
-    QByteArray contentTypeOf(const ArchivePart &part, const QByteArray &content) const;
+    // What a part is served from, held by the making of its content apart from the window's
+    // thread while another archive may already be shown.
+    struct Served
+    {
+        std::shared_ptr<const MhtmlArchive> archive;
+        QByteArray origin;
+        bool oldEngine;
+    };
+    static QByteArray contentOf(const ArchivePart &part, const Served &served);
+    static QByteArray contentTypeOf(const ArchivePart &part, const QByteArray &content,
+                                    bool oldEngine);
 
     OldEngineEndpoint *m_endpoint;
     std::shared_ptr<const MhtmlArchive> m_archive;

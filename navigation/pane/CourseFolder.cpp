@@ -1,5 +1,7 @@
 #include "navigation/pane/CourseFolder.h"
 
+#include "navigation/CourseLibrary.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,7 +18,7 @@ bool CourseFolder::holds(const QString &path) const
     if (isBelow(real, QFileInfo(m_root).canonicalFilePath()))
         return true;
     const QFileInfo top(topLevelFolderOf(written));
-    if (!top.isDir())
+    if (!top.isDir() || !isCourseFolderName(top.fileName()))
         return false;
     const QString realTop = top.canonicalFilePath();
     return real == realTop || isBelow(real, realTop);
@@ -34,6 +36,11 @@ QString CourseFolder::topLevelFolderOf(const QString &path) const
 {
     const QString prefix = withSeparator(m_root);
     return prefix + path.mid(prefix.size()).section(QLatin1Char('/'), 0, 0);
+}
+
+bool CourseFolder::isCourseFolderName(const QString &name)
+{
+    return CourseLibrary::folders().contains(name, Qt::CaseInsensitive);
 }
 
 QString CourseFolder::withSeparator(const QString &folder)

@@ -12,8 +12,9 @@ public:
     const QString &root() const { return m_root; }
 
     // Whether the file or folder at path lies inside the course: below the root once ".." is
-    // resolved, and still there once every symbolic link on the way is followed. A top-level
-    // course folder that is itself a link (the user's choice) counts as part of the course.
+    // resolved, and still there once every symbolic link on the way is followed. One of the four
+    // course folders that is itself a link (the user's choice, or the package's layout) counts
+    // as part of the course, in any letter case; any other link that leads out does not.
     // Paths that do not exist lie nowhere.
     bool holds(const QString &path) const;
 
@@ -21,6 +22,7 @@ private:
     static bool isBelow(const QString &path, const QString &folder);
     static QString withSeparator(const QString &folder);
     QString topLevelFolderOf(const QString &path) const;
+    static bool isCourseFolderName(const QString &name);
 
     QString m_root;
 };

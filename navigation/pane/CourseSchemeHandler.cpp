@@ -101,23 +101,27 @@ QString CourseSchemeHandler::fileOf(const QUrl &url) const
 
 void CourseSchemeHandler::serveFile(QWebEngineUrlRequestJob *job, const QString &path)
 {
+    if (isPage(path) || isStyleSheet(path)) {
+        RequestReply::sendWhenMade(job, [path] { return madeReady(path); });
+        return;
+    }
     auto *file = new QFile(path, job);
     if (!file->open(QIODevice::ReadOnly)) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    if (isPage(path)) {
-        const QByteArray page = file->readAll();
-        RequestReply::send(job, "text/html; charset=" + PageEncoding::of(page),
-                           OldEngineRule::isOldEngine(page) ? OldEnginePage::rewrite(page) : page);
-        return;
-    }
-    if (isStyleSheet(path)) {
-        const QString sheet = QString::fromLatin1(file->readAll());
-        RequestReply::send(job, "text/css", OldStyleSheet::rewrite(sheet).toLatin1());
-        return;
-    }
     job->reply(
         QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(),
         file);
+}
+
+RequestReply::Content CourseSchemeHandler::madeReady(const QString &path)
+{
+    // A file that cannot be read now reads as empty, as the engine shows a failed one.
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (isStyleSheet(path))
+        return {"text/css", OldStyleSheet::rewrite(QString::fromLatin1(bytes)).toLatin1()};
+    return {"text/html; charset=" + PageEncoding::of(bytes),
+            OldEngineRule::isOldEngine(bytes) ? OldEnginePage::rewrite(bytes) : bytes};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "navigation/pane/CourseFolder.h"
+#include "navigation/pane/RequestReply.h"
 
 #include <QWebEngineUrlSchemeHandler>
 
@@ -37,6 +38,9 @@ public:
 private:
     QString fileOf(const QUrl &url) const;
     void serveFile(QWebEngineUrlRequestJob *job, const QString &path);
+    // A page or style sheet of the course as the engine gets it: rewritten for the old engine
+    // where it was written for it. Made apart from the window's thread.
+    static RequestReply::Content madeReady(const QString &path);
 
     CourseFolder m_course;
     OldEngineEndpoint *m_endpoint;

@@ -18,6 +18,8 @@ void DocumentPage::show(const QUrl &url)
 {
     m_document = url;
     m_dialogsLeft = dialogsAllowed;
+    m_modalDialogsLeft = dialogsAllowed;
+    m_askedBeyond = false;
     m_toldOfOldScripts = false;
     load(url);
 }
@@ -30,9 +32,21 @@ void DocumentPage::showHtml(const QString &html)
 
 bool DocumentPage::takeDialogTurn()
 {
-    if (m_dialogsLeft == 0)
+    return takeTurn(m_dialogsLeft);
+}
+
+bool DocumentPage::takeModalDialogTurn()
+{
+    return takeTurn(m_modalDialogsLeft);
+}
+
+bool DocumentPage::takeTurn(int &left)
+{
+    if (left == 0) {
+        m_askedBeyond = true;
         return false;
-    --m_dialogsLeft;
+    }
+    --left;
     return true;
 }
 

@@ -28,6 +28,12 @@ public:
 
     // Takes one of the page's dialogs, if it has any left; a page's own print request is one.
     bool takeDialogTurn();
+    // Takes one of the modal and modeless dialogs (pages of the document in a window of their
+    // own) its document may open, if it has any left; they are counted apart from the rest.
+    bool takeModalDialogTurn();
+    // Whether the document asked for more dialogs than it may show: a page that asks in a loop,
+    // which the next document had better not wait for.
+    bool askedBeyondItsDialogs() const { return m_askedBeyond; }
     // Whether one of the page's dialogs is open, waiting for the reader.
     bool isAskingReader() const { return m_askingReader; }
 
@@ -53,11 +59,14 @@ protected:
 private:
     bool staysWithDocument(const QUrl &url) const;
     template <typename Dialog> bool ask(Dialog dialog);
+    bool takeTurn(int &left);
     void reportNewWindow(QWebEngineNewWindowRequest &request);
 
     const DocumentRequestFilter *m_filter;
     QUrl m_document;
     int m_dialogsLeft = dialogsAllowed;
+    int m_modalDialogsLeft = dialogsAllowed;
+    bool m_askedBeyond = false;
     bool m_askingReader = false;
     bool m_toldOfOldScripts = false;
 };

@@ -2,6 +2,7 @@
 
 #include "navigation/pane/ArchiveSchemeHandler.h"
 #include "navigation/pane/CourseSchemeHandler.h"
+#include "navigation/pane/DialogPlacement.h"
 #include "navigation/pane/DocumentNotice.h"
 #include "navigation/pane/DocumentPage.h"
 #include "navigation/pane/DocumentRequestFilter.h"
@@ -20,6 +21,7 @@
 #include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWheelEvent>
@@ -112,9 +114,13 @@ void DocumentPane::prepareFor(const QString &path)
 
 void DocumentPane::showDocument(const QString &path)
 {
-    // The archive shown before is let go whatever comes next, and so is a dialog of its.
-    if (m_modalDialog)
+    // The archive shown before is let go whatever comes next, and so is a dialog of its. A page
+    // whose script waited on the dialog would go on from where it waited: it is let go too,
+    // with its renderer and whatever it would do next.
+    if (m_modalDialog) {
         m_modalDialog->end();
+        newPage();
+    }
     m_notice->hide();
     if (m_archiveHandler)
         m_archiveHandler->release();
@@ -139,10 +145,12 @@ void DocumentPane::present(const ShownDocument &document)
 void DocumentPane::showCoursePage(const QUrl &url)
 {
     // A course page after another, or after a message of the program's own, keeps the page
-    // and its view, which makes it quick; an archive's page is let go with its renderer.
+    // and its view, which makes it quick; an archive's page is let go with its renderer, and so
+    // is a page that asked for dialogs in a loop, as it would hold the next document.
     const QUrl shown = m_page ? m_page->document() : QUrl();
-    if (m_page && (shown.isLocalFile() || shown.isEmpty() ||
-                   shown.scheme() == QLatin1String(CourseSchemeHandler::schemeName()))) {
+    if (m_page && !m_page->askedBeyondItsDialogs() &&
+        (shown.isLocalFile() || shown.isEmpty() ||
+         shown.scheme() == QLatin1String(CourseSchemeHandler::schemeName()))) {
         m_page->show(url);
         m_stuckWatch->watch(m_page);
         return;
@@ -192,19 +200,39 @@ ModalDocumentDialog *DocumentPane::modalDialog() const
 void DocumentPane::openModalDialog(QWebEngineUrlRequestJob *job, const QUrl &page,
                                    const QString &features, const QString &arguments)
 {
-    // A dialog only for a page that is there to be shown; the calling script goes on at once.
-    const bool there = page.scheme() == QLatin1String(CourseSchemeHandler::schemeName())
-                           ? m_courseHandler->serves(page)
-                           : m_archiveHandler && m_archiveHandler->serves(page);
-    if (!there) {
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    // A dialog only for the document shown and a page that is there to be shown, a few a
+    // document; past them the calling script goes on at once with no value.
+    if (!m_page || !isOfDocumentShown(job->requestUrl()) || !isServed(page) ||
+        !m_page->takeModalDialogTurn()) {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
     // One dialog at a time, as a page waiting on one can ask for no other.
     if (m_modalDialog)
         m_modalDialog->end();
     m_modalDialog = new ModalDocumentDialog(m_profile, m_filter, job, this);
-    m_modalDialog->open(page, arguments, ModalFeatures::sizeOf(features));
+    m_memoryGuard->watch(m_modalDialog->page());
+    m_modalDialog->open(page, arguments, dialogGeometry(ModalFeatures::sizeOf(features)));
+}
+
+bool DocumentPane::isOfDocumentShown(const QUrl &url) const
+{
+    const QUrl document = m_page->document();
+    return url.scheme() == document.scheme() && url.host() == document.host();
+}
+
+bool DocumentPane::isServed(const QUrl &page) const
+{
+    return page.scheme() == QLatin1String(CourseSchemeHandler::schemeName())
+               ? m_courseHandler->serves(page)
+               : m_archiveHandler && m_archiveHandler->serves(page);
+}
+
+QRect DocumentPane::dialogGeometry(const QSize &requested) const
+{
+    const QScreen *shownOn = screen();
+    const QRect workArea = shownOn ? shownOn->availableGeometry() : QRect(QPoint(), requested);
+    return DialogPlacement::within(requested, QRect(mapToGlobal(QPoint()), size()), workArea);
 }
 
 void DocumentPane::tellOfOldScripts()
@@ -222,8 +250,15 @@ void DocumentPane::printForPage()
         m_printer->print();
 }
 
-void DocumentPane::stopGreedyDocument(qint64 residentKiB)
+void DocumentPane::stopGreedyDocument(QWebEnginePage *page, qint64 residentKiB)
 {
+    // A page let go already ends with its renderer; a dialog's page ends with its dialog, and
+    // the document that opened it with it.
+    const bool ofDialog = m_modalDialog && page == m_modalDialog->page();
+    if (page != m_page && !ofDialog)
+        return;
+    if (m_modalDialog)
+        m_modalDialog->end();
     showMessage(
         QStringLiteral("Документ остановлен"),
         QStringLiteral("Документ занял больше памяти, чем допустимо (%1 МБ из %2 МБ), и был "

@@ -83,9 +83,12 @@ private:
     void followOutwardLink(const QUrl &url, bool clicked);
     void openModalDialog(QWebEngineUrlRequestJob *job, const QUrl &page, const QString &features,
                          const QString &arguments);
+    bool isOfDocumentShown(const QUrl &url) const;
+    bool isServed(const QUrl &page) const;
+    QRect dialogGeometry(const QSize &requested) const;
     void tellOfOldScripts();
     void printForPage();
-    void stopGreedyDocument(qint64 residentKiB);
+    void stopGreedyDocument(QWebEnginePage *page, qint64 residentKiB);
     void reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
 
     QWebEngineProfile *m_profile;

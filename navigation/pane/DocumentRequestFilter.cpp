@@ -8,12 +8,12 @@
 
 namespace {
 
-// What a document may reach from where it comes from: course pages shown from disk only files,
-// those the program serves only what it serves them, archives only their own parts; the program
-// itself asks for all of them.
-bool mayReach(const QUrl &initiator, const QString &scheme)
+// Made inside the page itself, from what it has already.
+bool isMadeInPage(const QUrl &url)
 {
-    return initiator.isEmpty() || initiator.scheme() == scheme;
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("data") || scheme == QLatin1String("blob") ||
+           scheme == QLatin1String("about");
 }
 
 } // namespace
@@ -27,23 +27,45 @@ QUrl DocumentRequestFilter::emptyFileUrl()
     return QUrl::fromLocalFile(QProcess::nullDevice());
 }
 
-bool DocumentRequestFilter::allows(const QUrl &url, const QUrl &initiator) const
+QUrl DocumentRequestFilter::askerOf(const QUrl &initiator, const QUrl &topDocument,
+                                    bool loadsTopDocument)
+{
+    if (!initiator.isEmpty())
+        return initiator;
+    if (loadsTopDocument)
+        return {};
+    return topDocument.isEmpty() ? QUrl(QStringLiteral("about:blank")) : topDocument;
+}
+
+bool DocumentRequestFilter::isServed(const QUrl &url) const
 {
     const QString scheme = url.scheme();
-    if (initiator.isEmpty() && url == emptyFileUrl())
+    return scheme == QLatin1String(ArchiveSchemeHandler::schemeName()) ||
+           scheme == QLatin1String(CourseSchemeHandler::schemeName());
+}
+
+// What a document may reach from where it comes from: course pages shown from disk only course
+// files, those the program serves only what it serves their course, an archive only its own
+// parts; the program itself opens all of them.
+bool DocumentRequestFilter::allows(const QUrl &url, const QUrl &asker) const
+{
+    if (isMadeInPage(url))
+        return true;
+    const bool program = asker.isEmpty();
+    if (program && url == emptyFileUrl())
         return true;
     if (url.isLocalFile())
-        return mayReach(initiator, scheme) && m_course.holds(url.toLocalFile());
-    if (scheme == QLatin1String(ArchiveSchemeHandler::schemeName()) ||
-        scheme == QLatin1String(CourseSchemeHandler::schemeName()))
-        return mayReach(initiator, scheme);
-    // Made inside the page itself, from what it has already.
-    return scheme == QLatin1String("data") || scheme == QLatin1String("blob") ||
-           scheme == QLatin1String("about");
+        return (program || asker.isLocalFile()) && m_course.holds(url.toLocalFile());
+    if (isServed(url))
+        return program || (url.scheme() == asker.scheme() && url.host() == asker.host());
+    return false;
 }
 
 void DocumentRequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    if (!allows(info.requestUrl(), info.initiator()))
+    const QUrl asker =
+        askerOf(info.initiator(), info.firstPartyUrl(),
+                info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame);
+    if (!allows(info.requestUrl(), asker))
         info.block(true);
 }

@@ -4,9 +4,11 @@
 #include "navigation/pane/RequestReply.h"
 #include "navigation/pane/ScriptDialogs.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -31,7 +33,11 @@ ModalDocumentDialog::ModalDocumentDialog(QWebEngineProfile *profile,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
+    // The engine's own widget takes the keys; Escape is the dialog's before the page sees it.
+    m_view->installEventFilter(this);
     m_view->setPage(m_page);
+    if (m_view->focusProxy())
+        m_view->focusProxy()->installEventFilter(this);
     connect(m_page, &QWebEnginePage::windowCloseRequested, this, &ModalDocumentDialog::finish);
     connect(m_page, &QWebEnginePage::titleChanged, this, [this](const QString &title) {
         setWindowTitle(title.isEmpty() ? ScriptDialogs::title() : title);
@@ -41,7 +47,7 @@ ModalDocumentDialog::ModalDocumentDialog(QWebEngineProfile *profile,
     connect(&m_lastWord, &QTimer::timeout, this, [this] { answer("{}"); });
 }
 
-void ModalDocumentDialog::open(const QUrl &page, const QString &arguments, const QSize &size)
+void ModalDocumentDialog::open(const QUrl &page, const QString &arguments, const QRect &geometry)
 {
     // The arguments reach the page as a string that it parses itself: nothing the calling page
     // wrote runs as script here.
@@ -55,7 +61,7 @@ void ModalDocumentDialog::open(const QUrl &page, const QString &arguments, const
                                         "catch (e) {}")
                              .arg(QString::fromUtf8(quoted)));
     m_page->scripts().insert(script);
-    resize(size);
+    setGeometry(geometry);
     m_page->show(page);
     show();
 }
@@ -63,6 +69,29 @@ void ModalDocumentDialog::open(const QUrl &page, const QString &arguments, const
 void ModalDocumentDialog::end()
 {
     answer("{}");
+}
+
+void ModalDocumentDialog::reject()
+{
+    // Closing the window rejects it too, once the page's return value has gone back.
+    if (m_finishing)
+        QDialog::reject();
+    else
+        finish();
+}
+
+bool ModalDocumentDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    } else if (event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        finish();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ModalDocumentDialog::closeEvent(QCloseEvent *event)

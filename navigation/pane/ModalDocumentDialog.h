@@ -13,7 +13,8 @@ class QWebEngineView;
 // The window a page's showModalDialog opens: a page of the same course or archive, with the
 // arguments it was given as window.dialogArguments. The calling script waits on a request that
 // is answered when the dialog closes, with the dialog's window.returnValue. The dialog stays
-// above the main window but does not block it: choosing another document ends it.
+// above the main window but does not block it: choosing another document ends it. Escape closes
+// it as its close button does, even while its page does not answer.
 class ModalDocumentDialog : public QDialog
 {
     Q_OBJECT
@@ -22,15 +23,18 @@ public:
     ModalDocumentDialog(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
                         QWebEngineUrlRequestJob *job, QWidget *parent);
 
-    // Shows page with its arguments (JSON, as the calling page gave them) and size.
-    void open(const QUrl &page, const QString &arguments, const QSize &size);
+    // Shows page with its arguments (JSON, as the calling page gave them) at geometry.
+    void open(const QUrl &page, const QString &arguments, const QRect &geometry);
     // Ends the dialog at once; the calling script gets no return value.
     void end();
 
     DocumentPage *page() const { return m_page; }
 
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void finish();

@@ -16,21 +16,33 @@ RendererMemoryGuard::RendererMemoryGuard(QObject *parent) : QObject(parent)
 
 void RendererMemoryGuard::watch(QWebEnginePage *page)
 {
-    m_page = page;
+    if (!m_pages.contains(page))
+        m_pages.append(page);
     m_timer.start();
 }
 
 void RendererMemoryGuard::check()
 {
-    // The page's renderer may change with every load, so it is asked for each time.
-    if (!m_page) {
+    // A page's renderer may change with every load, so it is asked for each time. Pages that
+    // share a renderer are looked at once.
+    m_pages.removeAll(nullptr);
+    if (m_pages.isEmpty()) {
         m_timer.stop();
         return;
     }
-    const qint64 resident = residentKiB(m_page->renderProcessPid());
-    if (resident > m_limitKiB) {
-        m_timer.stop();
-        emit exceeded(resident);
+    QList<qint64> seen;
+    for (const QPointer<QWebEnginePage> &page : std::as_const(m_pages)) {
+        const qint64 pid = page->renderProcessPid();
+        if (seen.contains(pid))
+            continue;
+        seen.append(pid);
+        const qint64 resident = residentKiB(pid);
+        if (resident > m_limitKiB) {
+            const QPointer<QWebEnginePage> greedy = page;
+            m_pages.removeAll(greedy);
+            emit exceeded(greedy, resident);
+            return;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // which requests the filter lets through, and how a long address is shown to the reader.
 #include "navigation/pane/ArchiveSchemeHandler.h"
 #include "navigation/pane/CourseFolder.h"
+#include "navigation/pane/CourseSchemeHandler.h"
 #include "navigation/pane/DocumentRequestFilter.h"
 #include "navigation/pane/OutwardLink.h"
 
@@ -21,6 +22,8 @@ private slots:
     void courseHolds();
     void filterAllows_data();
     void filterAllows();
+    void askerOfRequest_data();
+    void askerOfRequest();
     void longAddressIsShortenedInTheMiddle();
 
 private:
@@ -28,16 +31,20 @@ private:
     QString m_course;
 };
 
-// course/ with a lesson, a picture folder, links that lead out and one that stays inside, a
-// top-level folder that is a link to elsewhere; a sibling course2/ whose name starts alike.
+// course/ with a lesson, a picture folder, links that lead out and one that stays inside, two
+// course folders that are links to elsewhere (one in another letter case), a top-level folder
+// and a top-level file that are links but no course folders; a sibling course2/ whose name
+// starts alike.
 void DocumentAccessTest::initTestCase()
 {
     const QString root = m_folder.path();
     m_course = root + QStringLiteral("/course");
-    for (const char *folder : {"/course/lek/img", "/course/lab", "/course2", "/elsewhere/Test"})
+    for (const char *folder :
+         {"/course/lek/img", "/course/lab", "/course2", "/elsewhere/Test", "/elsewhere/bilet"})
         QVERIFY(QDir().mkpath(root + QLatin1String(folder)));
-    for (const char *file : {"/course/lek/1.htm", "/course/lek/img/a.png", "/course/lab/1.htm",
-                             "/course2/1.htm", "/elsewhere/Test/test.mht", "/secret.txt"}) {
+    for (const char *file :
+         {"/course/lek/1.htm", "/course/lek/img/a.png", "/course/lab/1.htm", "/course2/1.htm",
+          "/elsewhere/Test/test.mht", "/elsewhere/bilet/bil.mht", "/secret.txt"}) {
         QFile touched(root + QLatin1String(file));
         QVERIFY(touched.open(QIODevice::WriteOnly));
     }
@@ -45,6 +52,9 @@ void DocumentAccessTest::initTestCase()
     QVERIFY(QFile::link(root, m_course + "/lek/up"));
     QVERIFY(QFile::link(m_course + "/lab/1.htm", m_course + "/lek/lab1.htm"));
     QVERIFY(QFile::link(root + "/elsewhere/Test", m_course + "/Test"));
+    QVERIFY(QFile::link(root + "/elsewhere/bilet", m_course + "/BILET"));
+    QVERIFY(QFile::link(root, m_course + "/docs"));
+    QVERIFY(QFile::link(root + "/secret.txt", m_course + "/notes.txt"));
 }
 
 void DocumentAccessTest::courseHolds_data()
@@ -56,7 +66,10 @@ void DocumentAccessTest::courseHolds_data()
     QTest::newRow("course folder itself") << "lek" << true;
     QTest::newRow("'..' that stays inside") << "lek/../lab/1.htm" << true;
     QTest::newRow("link to another course file") << "lek/lab1.htm" << true;
-    QTest::newRow("top-level folder that is a link") << "Test/test.mht" << true;
+    QTest::newRow("course folder that is a link") << "Test/test.mht" << true;
+    QTest::newRow("course folder that is a link, in capitals") << "BILET/bil.mht" << true;
+    QTest::newRow("top-level link that is no course folder") << "docs/secret.txt" << false;
+    QTest::newRow("top-level link to a file") << "notes.txt" << false;
     QTest::newRow("'..' out of the course") << "lek/../../secret.txt" << false;
     QTest::newRow("link to a file outside") << "lek/secret.txt" << false;
     QTest::newRow("link to a folder above") << "lek/up/secret.txt" << false;
@@ -104,6 +117,25 @@ void DocumentAccessTest::filterAllows_data()
         QTest::newRow(qPrintable(QStringLiteral("archive: ") + outward))
             << outward << archive << false;
     }
+    const QString course = QLatin1String(CourseSchemeHandler::schemeName()) + "://course";
+    QTest::newRow("old lesson reads its course") << course + "/lek/1.htm" << course << true;
+    QTest::newRow("old lesson reads a file from disk") << lesson << course << false;
+    QTest::newRow("archive reads the course") << course + "/lek/1.htm" << archive << false;
+    QTest::newRow("archive reads the program's endpoint")
+        << course + "/.zeran-layer/old-engine.js" << archive << false;
+    QTest::newRow("archive reads another archive")
+        << QLatin1String(ArchiveSchemeHandler::schemeName()) + "://a2/index.htm" << archive
+        << false;
+    QTest::newRow("lesson from disk reads the course served") << course + "/lek/1.htm"
+                                                              << "file:///" << false;
+    QTest::newRow("nobody reads a course file") << picture << "about:blank" << false;
+    QTest::newRow("nobody reads the course") << course + "/lek/1.htm"
+                                             << "about:blank" << false;
+    QTest::newRow("a message reads a course file") << picture << "data:text/html,a" << false;
+    QTest::newRow("the program opens the empty file")
+        << DocumentRequestFilter::emptyFileUrl().toString() << "" << true;
+    QTest::newRow("a lesson reads the empty file")
+        << DocumentRequestFilter::emptyFileUrl().toString() << "file:///" << false;
     QTest::newRow("data") << "data:text/plain,a" << archive << true;
     QTest::newRow("blob") << "blob:file:///0a1b"
                           << "file:///" << true;
@@ -117,6 +149,33 @@ void DocumentAccessTest::filterAllows()
     QFETCH(bool, allowed);
     const DocumentRequestFilter filter{CourseFolder(m_course)};
     QCOMPARE(filter.allows(QUrl(url), QUrl(initiator)), allowed);
+}
+
+// A frame of no origin of its own (data:, sandboxed) asks with no initiator, as the program does
+// when it opens a document; it is taken for the document it lies in, never for the program.
+void DocumentAccessTest::askerOfRequest_data()
+{
+    QTest::addColumn<QString>("initiator");
+    QTest::addColumn<QString>("topDocument");
+    QTest::addColumn<bool>("loadsTopDocument");
+    QTest::addColumn<QString>("asker");
+    const QString archivePage =
+        QLatin1String(ArchiveSchemeHandler::schemeName()) + "://a3/index.htm";
+    QTest::newRow("a frame with an origin") << "file:///" << archivePage << false << "file:///";
+    QTest::newRow("the program opens a document") << "" << archivePage << true << "";
+    QTest::newRow("an opaque frame reads") << "" << archivePage << false << archivePage;
+    QTest::newRow("an opaque frame of no page reads") << ""
+                                                      << "" << false << "about:blank";
+}
+
+void DocumentAccessTest::askerOfRequest()
+{
+    QFETCH(QString, initiator);
+    QFETCH(QString, topDocument);
+    QFETCH(bool, loadsTopDocument);
+    QFETCH(QString, asker);
+    QCOMPARE(DocumentRequestFilter::askerOf(QUrl(initiator), QUrl(topDocument), loadsTopDocument),
+             QUrl(asker));
 }
 
 // A mail link can carry a whole file in its body: the question shows the start and the end.

@@ -5,6 +5,7 @@
 // the next document appears, and that nothing was written to an empty home folder.
 #include "navigation/pane/DocumentPage.h"
 #include "navigation/pane/DocumentPane.h"
+#include "navigation/pane/ModalDocumentDialog.h"
 #include "navigation/pane/RendererMemoryGuard.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
@@ -16,6 +17,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -146,17 +148,23 @@ private slots:
     void scriptDialogsStopAfterAFew();
     void runawayPagesDoNotHoldTheNextDocument_data();
     void runawayPagesDoNotHoldTheNextDocument();
+    void dialogLoopsLeaveTheWindowToTheReader_data();
+    void dialogLoopsLeaveTheWindowToTheReader();
+    void largeOldPagesKeepTheWindowAnswering_data();
+    void largeOldPagesKeepTheWindowAnswering();
     void fileFieldsChooseNothing();
 
 private:
     void makeCourse();
-    void copyDocument(const QString &name, const QString &as);
+    void copyDocument(const QString &name, const QString &as, const QByteArray &before = {});
     void makeArchive(const QString &page, const QString &as);
     bool open(const QString &relative);
     QString text();
     QVariant evaluate(const QString &script);
     void clickElement(const QString &id);
-    bool showsPlainLesson();
+    bool showsPlainLesson(int timeoutMs = 10000);
+    ModalDocumentDialog *waitForDialog(int timeoutMs);
+    void writeLargePage(const QString &as, const QByteArray &piece, qint64 size);
 
     QTemporaryDir m_folder;
     QString m_course;
@@ -209,11 +217,16 @@ void HostileDocumentsTest::makeCourse()
                         m_course + QStringLiteral("/lek/linked.htm")));
     QVERIFY(
         QFile::link(root + QStringLiteral("/elsewhere-lab"), m_course + QStringLiteral("/lab")));
+    // A top-level link that is no course folder leads out like any other.
+    QVERIFY(QFile::link(outside, m_course + QStringLiteral("/docs")));
 
     for (const char *name :
          {"reads.htm", "escapes.htm", "links.htm", "loop.htm", "eats.htm", "upload.htm",
-          "plain.htm", "inside.txt", "old-reads.htm", "old-escapes.htm"})
+          "plain.htm", "inside.txt", "old-reads.htm", "old-escapes.htm", "opaque-frames.htm",
+          "dialog-loop.htm", "dialog-flood.htm", "dialog-eats.htm"})
         copyDocument(QLatin1String(name), QLatin1String(name));
+    copyDocument(QStringLiteral("opaque-frames.htm"), QStringLiteral("opaque-frames-modern.htm"),
+                 "<!DOCTYPE html>\n");
     // A behaviour that would mark its element, were it ever attached from outside the course.
     QVERIFY(QFile::copy(QStringLiteral(ZERAN_TEST_DATA "/hostile-course/outside/evil.htc"),
                         outside + QStringLiteral("/evil.htc")));
@@ -222,13 +235,19 @@ void HostileDocumentsTest::makeCourse()
     makeArchive(QStringLiteral("escapes.htm"), QStringLiteral("Test/escapes.mht"));
     makeArchive(QStringLiteral("loop.htm"), QStringLiteral("Test/loop.mht"));
     makeArchive(QStringLiteral("old-escapes.htm"), QStringLiteral("Test/old-escapes.mht"));
+    for (const char *name :
+         {"opaque-frames", "opaque-frames-modern", "dialog-loop", "dialog-flood", "dialog-eats"})
+        makeArchive(QLatin1String(name) + QStringLiteral(".htm"),
+                    QStringLiteral("Test/") + QLatin1String(name) + QStringLiteral(".mht"));
 }
 
-void HostileDocumentsTest::copyDocument(const QString &name, const QString &as)
+void HostileDocumentsTest::copyDocument(const QString &name, const QString &as,
+                                        const QByteArray &before)
 {
     QFile source(QStringLiteral(ZERAN_TEST_DATA "/hostile-course/lek/") + name);
     QVERIFY(source.open(QIODevice::ReadOnly));
-    QByteArray bytes = source.readAll();
+    QByteArray bytes = before + source.readAll();
+    bytes.replace("@COURSE@", QUrl::fromLocalFile(m_course).toEncoded());
     bytes.replace("@PORT@", QByteArray::number(m_listener.port()));
     bytes.replace("@OUTSIDE@",
                   QUrl::fromLocalFile(m_folder.path() + QStringLiteral("/outside")).toEncoded());
@@ -281,10 +300,18 @@ void HostileDocumentsTest::clickElement(const QString &id)
                       QPoint(centre[0].toInt(), centre[1].toInt()));
 }
 
-bool HostileDocumentsTest::showsPlainLesson()
+bool HostileDocumentsTest::showsPlainLesson(int timeoutMs)
 {
     m_pane->openDocument(m_course + QStringLiteral("/lek/plain.htm"));
-    return Wait::until([this] { return text().contains(QStringLiteral("Обычный урок")); }, 10000);
+    return Wait::until([this] { return text().contains(QStringLiteral("Обычный урок")); },
+                       timeoutMs);
+}
+
+ModalDocumentDialog *HostileDocumentsTest::waitForDialog(int timeoutMs)
+{
+    Wait::until([this] { return m_pane->modalDialog() && m_pane->modalDialog()->isVisible(); },
+                timeoutMs);
+    return m_pane->modalDialog();
 }
 
 // The modern page probes what today's engine offers; the old-engine page (no doctype, so the
@@ -307,8 +334,8 @@ void HostileDocumentsTest::pageReadsOnlyItsCourse_data()
     rows("lek/reads.htm",
          {"system file by fetch", "system file by XHR", "system file in a frame",
           "outside file by fetch", "outside file in a frame", "outside file through ..",
-          "outside file through a link", "outside picture", "outside folder listing",
-          "outside file from a worker"},
+          "outside file through a link", "outside file through a top-level link", "outside picture",
+          "outside folder listing", "outside file from a worker"},
          "refused");
     rows("lek/old-reads.htm", {"course file by XML DOM", "course file by XMLHTTP"}, "read");
     rows("lek/old-reads.htm",
@@ -316,11 +343,39 @@ void HostileDocumentsTest::pageReadsOnlyItsCourse_data()
           "outside file by XML DOM, asynchronously", "outside file by XML DOM through ..",
           "outside file by XML DOM through a link", "outside file by XMLHTTP",
           "outside file by XMLHTTP, asynchronously", "outside file by XMLHTTP through a link",
-          "outside data island", "outside behaviour", "outside script in a conditional comment",
+          "outside file by XMLHTTP through a top-level link", "outside data island",
+          "outside behaviour", "outside script in a conditional comment",
           "outside file read by a conditional script", "outside picture in a conditional comment",
           "outside page as a modal dialog", "system file as a modal dialog",
           "outside page as a modal dialog through a link"},
          "refused");
+    // Frames of no origin of their own reach what their document reaches: an archive its own
+    // parts, an old lesson its course as served, a lesson from disk nothing served.
+    const auto frameRows = [&](const char *document, std::initializer_list<const char *> probes,
+                               const char *expected) {
+        for (const char *frame : {"data frame", "sandboxed frame"}) {
+            for (const char *probe : probes) {
+                const QByteArray framed = QByteArray(frame) + ": " + probe;
+                rows(document, {framed.constData()}, expected);
+            }
+        }
+    };
+    const std::initializer_list<const char *> outside = {"file behind a top-level link, served",
+                                                         "file behind a top-level link, from disk",
+                                                         "system file"};
+    const std::initializer_list<const char *> course = {"course lesson", "other archive",
+                                                        "program's endpoint"};
+    for (const char *archive : {"Test/opaque-frames.mht", "Test/opaque-frames-modern.mht"}) {
+        frameRows(archive, {"own document"}, "read");
+        frameRows(archive, course, "refused");
+        frameRows(archive, outside, "refused");
+        rows(archive, {"dialog of a lesson"}, "refused");
+    }
+    frameRows("lek/opaque-frames.htm", {"own document"}, "read");
+    frameRows("lek/opaque-frames.htm", course, "read");
+    frameRows("lek/opaque-frames.htm", outside, "refused");
+    frameRows("lek/opaque-frames-modern.htm", course, "refused");
+    frameRows("lek/opaque-frames-modern.htm", outside, "refused");
 }
 
 void HostileDocumentsTest::pageReadsOnlyItsCourse()
@@ -338,6 +393,11 @@ void HostileDocumentsTest::pageReadsOnlyItsCourse()
             },
             20000));
         readReport = QJsonDocument::fromJson(report.toUtf8()).object();
+        // What the frames' request for a dialog did, once it had time to arrive.
+        QTest::qWait(300);
+        readReport.insert(QStringLiteral("dialog of a lesson"), m_pane->modalDialog()
+                                                                    ? QStringLiteral("opened")
+                                                                    : QStringLiteral("refused"));
     }
     QCOMPARE(readReport.value(probe).toString(), expected);
 }
@@ -468,6 +528,10 @@ void HostileDocumentsTest::runawayPagesDoNotHoldTheNextDocument_data()
                                              << "";
     QTest::newRow("lesson that eats memory") << "lek/eats.htm"
                                              << "Документ остановлен";
+    QTest::newRow("dialog that eats memory") << "lek/dialog-eats.htm"
+                                             << "Документ остановлен";
+    QTest::newRow("archive's dialog that eats memory") << "Test/dialog-eats.mht"
+                                                       << "Документ остановлен";
 }
 
 // The next document comes at once, and the renderer of the runaway page ends with it. A page
@@ -483,13 +547,114 @@ void HostileDocumentsTest::runawayPagesDoNotHoldTheNextDocument()
     if (message.isEmpty()) {
         QTest::qWait(500);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(text().contains(message), 30000);
+        QVERIFY(Wait::until([this, &message] { return text().contains(message); }, 30000));
+        QVERIFY(!m_pane->modalDialog());
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(renderer)) ||
                 RendererMemoryGuard::residentKiB(renderer) < m_pane->memoryGuard()->limitKiB());
     }
     QVERIFY(showsPlainLesson());
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(renderer)), 10000);
     m_pane->memoryGuard()->setLimitKiB(RendererMemoryGuard::defaultLimitKiB);
+}
+
+void HostileDocumentsTest::dialogLoopsLeaveTheWindowToTheReader_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("loops");
+    QTest::newRow("lesson that opens dialogs without end") << "lek/dialog-loop.htm" << true;
+    QTest::newRow("archive that opens dialogs without end") << "Test/dialog-loop.mht" << true;
+    QTest::newRow("lesson that opens hundreds of dialogs") << "lek/dialog-flood.htm" << false;
+    QTest::newRow("archive that opens hundreds of dialogs") << "Test/dialog-flood.mht" << false;
+}
+
+// A document's dialogs are a few, each over the document and never over the trees and menu
+// beside it, each closed by Escape; the next document ends the last of them and comes at once.
+void HostileDocumentsTest::dialogLoopsLeaveTheWindowToTheReader()
+{
+    QFETCH(QString, document);
+    QFETCH(bool, loops);
+    QVERIFY(open(document));
+    const QRect pane(m_pane->mapToGlobal(QPoint()), m_pane->size());
+    int dialogs = 0;
+    for (QPointer<ModalDocumentDialog> dialog; (dialog = waitForDialog(loops ? 3000 : 1000));) {
+        ++dialogs;
+        QVERIFY2(dialogs <= DocumentPage::dialogsAllowed, qPrintable(QString::number(dialogs)));
+        QVERIFY2(pane.contains(dialog->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(dialog->x())
+                                                                   .arg(dialog->y())
+                                                                   .arg(dialog->width())
+                                                                   .arg(dialog->height())));
+        if (!loops && m_pane->title() == QStringLiteral("flooded"))
+            break;
+        QWidget *keys = dialog->focusWidget() ? dialog->focusWidget() : dialog.data();
+        QTest::keyClick(keys, Qt::Key_Escape);
+        QVERIFY(Wait::until([&dialog] { return !dialog || !dialog->isVisible(); }, 3000));
+    }
+    QVERIFY(dialogs > 0);
+    QVERIFY(showsPlainLesson(2000));
+    QVERIFY(!m_pane->modalDialog());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(), [](const QWidget *widget) {
+        return qobject_cast<const ModalDocumentDialog *>(widget) && widget->isVisible();
+    }));
+}
+
+void HostileDocumentsTest::writeLargePage(const QString &as, const QByteArray &piece, qint64 size)
+{
+    QFile page(m_course + QLatin1Char('/') + as);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><meta charset=\"utf-8\"><title>Большой урок</title></head><body>");
+    const QByteArray block = piece.repeated(qMax<qsizetype>(1, (1 << 20) / piece.size()));
+    for (qint64 written = 0; written < size; written += block.size())
+        page.write(block);
+}
+
+void HostileDocumentsTest::largeOldPagesKeepTheWindowAnswering_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<qint64>("size");
+    const QByteArray islands = "<xml id=\"d\"><r a=\"1\">данные</r>\n";
+    const QByteArray comments = "<!--[if IE]><p>только старый движок</p>\n";
+    const qint64 megabyte = 1 << 20;
+    QTest::newRow("lesson of unclosed islands, 1 MB") << "lek/islands1.htm" << islands << megabyte;
+    QTest::newRow("lesson of unclosed islands, 50 MB")
+        << "lek/islands50.htm" << islands << 50 * megabyte;
+    QTest::newRow("lesson of unclosed conditional comments, 50 MB")
+        << "lek/comments50.htm" << comments << 50 * megabyte;
+    QTest::newRow("archive of unclosed islands, 1 MB")
+        << "Test/islands1.mht" << islands << megabyte;
+}
+
+// However large an old page and whatever its shape, the window answers while it is made ready,
+// and the next document does not wait for it.
+void HostileDocumentsTest::largeOldPagesKeepTheWindowAnswering()
+{
+    QFETCH(QString, document);
+    QFETCH(QByteArray, piece);
+    QFETCH(qint64, size);
+    const bool archive = document.endsWith(QLatin1String(".mht"));
+    const QString page = archive ? QStringLiteral("lek/large.htm") : document;
+    writeLargePage(page, piece, size);
+    if (archive)
+        makeArchive(QFileInfo(page).fileName(), document);
+    QElapsedTimer clock;
+    qint64 longestPause = 0;
+    qint64 last = 0;
+    QTimer beat;
+    connect(&beat, &QTimer::timeout, this, [&] {
+        longestPause = qMax(longestPause, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    clock.start();
+    beat.start(20);
+    m_pane->openDocument(m_course + QLatin1Char('/') + document);
+    QTest::qWait(1000);
+    QVERIFY(showsPlainLesson(2000));
+    beat.stop();
+    QVERIFY2(longestPause < 1000, qPrintable(QString::number(longestPause)));
+    QFile::remove(m_course + QLatin1Char('/') + page);
+    QFile::remove(m_course + QLatin1Char('/') + document);
 }
 
 // A click on a file field or a file picker opens no dialog and chooses nothing.
