@@ -1,6 +1,7 @@
 #include "navigation/pane/ArchiveSchemeHandler.h"
 
 #include "navigation/pane/OldEngineEndpoint.h"
+#include "navigation/pane/RequestPurpose.h"
 #include "navigation/pane/RequestReply.h"
 #include "navigation/pane/ServedScheme.h"
 #include "navigation/pane/archive/ArchiveLocation.h"
@@ -106,8 +107,10 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    // The part belongs to the archive, which the making holds on to.
-    RequestReply::sendWhenMade(job, [served = Served{m_archive, origin(), m_oldEngine}, part] {
+    // The part belongs to the archive, which the making holds on to. What a script reads goes
+    // as the archive holds it.
+    const Served served{m_archive, origin(), m_oldEngine, RequestPurpose::isShown(job)};
+    RequestReply::sendWhenMade(job, [served, part] {
         const QByteArray content = contentOf(*part, served);
         return RequestReply::Content{contentTypeOf(*part, content, served.oldEngine), content};
     });
@@ -116,7 +119,7 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part, const Served &served)
 {
     const QByteArray body = part.body();
-    if (!ArchiveReferenceRewriter::appliesTo(part.mimeType))
+    if (!served.shown || !ArchiveReferenceRewriter::appliesTo(part.mimeType))
         return body;
     const QByteArray content =
         ArchiveReferenceRewriter::rewrite(body, *served.archive, served.origin);

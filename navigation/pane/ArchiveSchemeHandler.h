@@ -49,6 +49,7 @@ private:
         std::shared_ptr<const MhtmlArchive> archive;
         QByteArray origin;
         bool oldEngine;
+        bool shown;
     };
     static QByteArray contentOf(const ArchivePart &part, const Served &served);
     static QByteArray contentTypeOf(const ArchivePart &part, const QByteArray &content,

@@ -2,6 +2,7 @@
 
 #include "navigation/DocumentPath.h"
 #include "navigation/pane/OldEngineEndpoint.h"
+#include "navigation/pane/RequestPurpose.h"
 #include "navigation/pane/RequestReply.h"
 #include "navigation/pane/ServedScheme.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
@@ -102,7 +103,8 @@ QString CourseSchemeHandler::fileOf(const QUrl &url) const
 void CourseSchemeHandler::serveFile(QWebEngineUrlRequestJob *job, const QString &path)
 {
     if (isPage(path) || isStyleSheet(path)) {
-        RequestReply::sendWhenMade(job, [path] { return madeReady(path); });
+        const bool shown = RequestPurpose::isShown(job);
+        RequestReply::sendWhenMade(job, [path, shown] { return madeReady(path, shown); });
         return;
     }
     auto *file = new QFile(path, job);
@@ -115,13 +117,16 @@ void CourseSchemeHandler::serveFile(QWebEngineUrlRequestJob *job, const QString 
         file);
 }
 
-RequestReply::Content CourseSchemeHandler::madeReady(const QString &path)
+RequestReply::Content CourseSchemeHandler::madeReady(const QString &path, bool shown)
 {
     // A file that cannot be read now reads as empty, as the engine shows a failed one.
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (isStyleSheet(path))
-        return {"text/css", OldStyleSheet::rewrite(QString::fromLatin1(bytes)).toLatin1()};
-    return {"text/html; charset=" + PageEncoding::of(bytes),
-            OldEngineRule::isOldEngine(bytes) ? OldEnginePage::rewrite(bytes) : bytes};
+        return {"text/css",
+                shown ? OldStyleSheet::rewrite(QString::fromLatin1(bytes)).toLatin1() : bytes};
+    const QByteArray type = "text/html; charset=" + PageEncoding::of(bytes);
+    if (!shown || !OldEngineRule::isOldEngine(bytes))
+        return {type, bytes};
+    return {type, OldEnginePage::rewrite(bytes)};
 }

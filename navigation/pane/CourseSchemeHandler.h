@@ -39,8 +39,9 @@ private:
     QString fileOf(const QUrl &url) const;
     void serveFile(QWebEngineUrlRequestJob *job, const QString &path);
     // A page or style sheet of the course as the engine gets it: rewritten for the old engine
-    // where it was written for it. Made apart from the window's thread.
-    static RequestReply::Content madeReady(const QString &path);
+    // where it was written for it and is shown; what a script reads goes as it is stored. Made
+    // apart from the window's thread.
+    static RequestReply::Content madeReady(const QString &path, bool shown);
 
     CourseFolder m_course;
     OldEngineEndpoint *m_endpoint;

@@ -2,6 +2,7 @@
 
 #include "navigation/pane/ArchiveSchemeHandler.h"
 #include "navigation/pane/CourseSchemeHandler.h"
+#include "navigation/pane/RequestPurpose.h"
 
 #include <QProcess>
 #include <QUrl>
@@ -68,4 +69,6 @@ void DocumentRequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info)
                 info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame);
     if (!allows(info.requestUrl(), asker))
         info.block(true);
+    else if (isServed(info.requestUrl()))
+        RequestPurpose::mark(info);
 }

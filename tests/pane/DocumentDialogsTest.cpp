@@ -144,8 +144,7 @@ void DocumentDialogsTest::writeCourse()
         QVERIFY(TestFile::write(course + QStringLiteral("/lek/%1.htm").arg(k + 1),
                                 page(doctype, event, calls[k % 3])));
     }
-    QVERIFY(TestFile::write(course + QStringLiteral("/lab/1.htm"),
-                            page({}, "onclick", calls[3])));
+    QVERIFY(TestFile::write(course + QStringLiteral("/lab/1.htm"), page({}, "onclick", calls[3])));
     QVERIFY(TestFile::write(course + QStringLiteral("/lab/answer.htm"),
                             "<html><body><p>Ответ: 4</p></body></html>"));
     const QByteArray archived = page({}, "onclick", "alert('Верно!')");
