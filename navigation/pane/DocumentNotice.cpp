@@ -24,9 +24,31 @@ void DocumentNotice::tell(const QString &text)
 void DocumentNotice::place()
 {
     setGeometry(0, 0, parentWidget()->width(), heightForWidth(parentWidget()->width()));
+    if (isVisible())
+        tellRoom(height());
 }
 
 void DocumentNotice::mousePressEvent(QMouseEvent *)
 {
     hide();
+}
+
+void DocumentNotice::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    tellRoom(height());
+}
+
+void DocumentNotice::hideEvent(QHideEvent *event)
+{
+    QLabel::hideEvent(event);
+    tellRoom(0);
+}
+
+void DocumentNotice::tellRoom(int height)
+{
+    if (height == m_room)
+        return;
+    m_room = height;
+    emit roomChanged(height);
 }

@@ -47,6 +47,9 @@ DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFold
     m_zoom = new DocumentZoom(this);
     m_printer = new DocumentPrinter(this);
     m_notice = new DocumentNotice(this);
+    // The engine's widget fills what the margins leave, below the line.
+    connect(m_notice, &DocumentNotice::roomChanged, this,
+            [this](int height) { setContentsMargins(0, height, 0, 0); });
     connect(this, &QWebEngineView::printRequested, this, &DocumentPane::printForPage);
     // An empty page gives the window its final kind of surface before it is first shown, so
     // that the window keeps the maximized state it asks for.

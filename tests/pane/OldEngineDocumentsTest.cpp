@@ -138,6 +138,7 @@ private slots:
     void modalDialogWaitsForTheReader_data();
     void modalDialogWaitsForTheReader();
     void choosingAnotherDocumentEndsTheDialog();
+    void vbscriptIsNamedOnce_data();
     void vbscriptIsNamedOnce();
     void scriptDialogsAreTheProgramsOwn();
 
@@ -333,13 +334,44 @@ void OldEngineDocumentsTest::choosingAnotherDocumentEndsTheDialog()
     QVERIFY(Wait::until([this] { return m_pane->modalDialog() == nullptr; }, 10000));
 }
 
+void OldEngineDocumentsTest::vbscriptIsNamedOnce_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::newRow("lesson") << "lek/vbscript.htm";
+    QTest::newRow("archive") << "Test/vbscript.mht";
+}
+
+// The line stands above the document and hides nothing of it: the page's view begins below it,
+// and the page's first line (its heading) lies in sight.
 void OldEngineDocumentsTest::vbscriptIsNamedOnce()
 {
-    QVERIFY(open(QStringLiteral("lek/vbscript.htm")));
-    QVERIFY(Wait::until([this] { return m_pane->notice()->isVisible(); }, 10000));
-    QVERIFY(m_pane->notice()->text().contains(QStringLiteral("VBScript")));
-    QVERIFY(open(QStringLiteral("lek/plain.htm")));
-    QVERIFY(!m_pane->notice()->isVisible());
+    QFETCH(QString, document);
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/lek")));
+    QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/Test")));
+    QFile page(constructs + QStringLiteral("/vbscript.htm"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray headed = page.readAll().replace(
+        "<body", "<body style=\"margin:0\"><h1 id=\"heading\" style=\"margin:0\">Тест</h1><div");
+    QVERIFY(TestFile::write(folder.path() + QStringLiteral("/lek/vbscript.htm"), headed));
+    QVERIFY(TestFile::write(
+        folder.path() + QStringLiteral("/Test/vbscript.mht"),
+        archiveOf(folder.path() + QStringLiteral("/lek"), QStringLiteral("vbscript.htm"))));
+    const PaneFixture fixture(folder.path());
+    DocumentPane *pane = fixture.pane();
+    QVERIFY(fixture.open(folder.path() + QLatin1Char('/') + document));
+    QVERIFY(Wait::until([pane] { return pane->notice()->isVisible(); }, 10000));
+    QVERIFY(pane->notice()->text().contains(QStringLiteral("VBScript")));
+    QVERIFY(Wait::until(
+        [pane] { return pane->focusProxy()->y() >= pane->notice()->geometry().bottom(); }, 5000));
+    QCOMPARE(
+        PageProbe::evaluate(fixture.page(), QStringLiteral("document.elementFromPoint(20, 5).id"))
+            .toString(),
+        QStringLiteral("heading"));
+    QVERIFY(TestFile::write(folder.path() + QStringLiteral("/lek/plain.htm"), "<p>Урок</p>"));
+    QVERIFY(fixture.open(folder.path() + QStringLiteral("/lek/plain.htm")));
+    QVERIFY(!pane->notice()->isVisible());
+    QCOMPARE(pane->focusProxy()->y(), 0);
 }
 
 void OldEngineDocumentsTest::scriptDialogsAreTheProgramsOwn()
