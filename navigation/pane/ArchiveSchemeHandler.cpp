@@ -34,6 +34,14 @@ QByteArray plainContentType(const QByteArray &mimeType, const QByteArray &charse
     return type + "; charset=" + charset;
 }
 
+// The part as a style sheet: text that no engine runs, so a picture or page becomes nothing more.
+ArchivePart asStyleSheet(const ArchivePart &part)
+{
+    ArchivePart sheet = part;
+    sheet.mimeType = QByteArrayLiteral("text/css");
+    return sheet;
+}
+
 } // namespace
 
 QByteArray ArchiveSchemeHandler::schemeName()
@@ -54,6 +62,7 @@ QUrl ArchiveSchemeHandler::show(std::shared_ptr<const MhtmlArchive> archive)
 {
     m_archive = std::move(archive);
     m_host = QStringLiteral("a%1").arg(++m_archivesShown);
+    m_styleSheetsExpected.clear();
     const ArchivePart &root = m_archive->root();
     m_oldEngine = root.mimeType == "text/html" && OldEngineRule::isOldEngine(root.body());
     return QUrl::fromEncoded(ArchiveLocation::urlOf(origin(), m_archive->root().path));
@@ -64,6 +73,7 @@ void ArchiveSchemeHandler::release()
     m_archive.reset();
     m_host.clear();
     m_oldEngine = false;
+    m_styleSheetsExpected.clear();
 }
 
 QByteArray ArchiveSchemeHandler::origin() const
@@ -74,6 +84,12 @@ QByteArray ArchiveSchemeHandler::origin() const
 bool ArchiveSchemeHandler::serves(const QUrl &url) const
 {
     return partOf(url) != nullptr;
+}
+
+void ArchiveSchemeHandler::expectStyleSheet(const QUrl &url)
+{
+    if (serves(url))
+        m_styleSheetsExpected.insert(url);
 }
 
 const ArchivePart *ArchiveSchemeHandler::partOf(const QUrl &url) const
@@ -89,6 +105,7 @@ const ArchivePart *ArchiveSchemeHandler::partOf(const QUrl &url) const
 void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
+    const bool styleSheet = m_styleSheetsExpected.remove(url);
     if (!m_archive || url.host() != m_host) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
@@ -106,8 +123,9 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    const QByteArray content = contentOf(*part);
-    RequestReply::send(job, contentTypeOf(*part, content), content);
+    const ArchivePart served = styleSheet ? asStyleSheet(*part) : *part;
+    const QByteArray content = contentOf(served);
+    RequestReply::send(job, contentTypeOf(served, content), content);
 }
 
 QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part) const

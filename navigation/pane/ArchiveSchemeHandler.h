@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+#include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
 
 #include <memory>
@@ -37,6 +39,11 @@ public:
     // Whether url names a part of the archive shown.
     bool serves(const QUrl &url) const;
 
+    // The page asks for url as a style sheet: the part goes out as one, whatever type the
+    // archive gave it, as the browsers of those archives used what a page linked as its style.
+    // Called by the request filter, on the thread the handler serves on, before the request.
+    void expectStyleSheet(const QUrl &url);
+
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
 private:
@@ -50,4 +57,5 @@ private:
     bool m_oldEngine = false;
     QString m_host;
     quint64 m_archivesShown = 0;
+    QSet<QUrl> m_styleSheetsExpected;
 };

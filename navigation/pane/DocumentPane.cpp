@@ -173,6 +173,8 @@ ArchiveSchemeHandler *DocumentPane::archiveHandler()
     if (m_archiveHandler)
         return m_archiveHandler;
     m_archiveHandler = new ArchiveSchemeHandler(m_oldEngineEndpoint, this);
+    connect(m_filter, &DocumentRequestFilter::styleSheetRequested, m_archiveHandler,
+            &ArchiveSchemeHandler::expectStyleSheet);
     m_profile->installUrlSchemeHandler(ArchiveSchemeHandler::schemeName(), m_archiveHandler);
     return m_archiveHandler;
 }

@@ -46,4 +46,6 @@ void DocumentRequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
     if (!allows(info.requestUrl(), info.initiator()))
         info.block(true);
+    else if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeStylesheet)
+        emit styleSheetRequested(info.requestUrl());
 }

@@ -26,6 +26,10 @@ public:
 
     void interceptRequest(QWebEngineUrlRequestInfo &info) override;
 
+signals:
+    // A document asks for url as a style sheet (linked or imported), and may have it.
+    void styleSheetRequested(const QUrl &url);
+
 private:
     CourseFolder m_course;
 };

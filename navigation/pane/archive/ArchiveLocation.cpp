@@ -6,6 +6,8 @@
 
 namespace {
 
+const QString rawFolder = QStringLiteral("/raw/");
+
 bool isAbsolute(const QString &location)
 {
     // One letter before the colon is a drive, not a scheme.
@@ -75,6 +77,14 @@ QString caseFoldedFileKey(QString text)
     return text.toCaseFolded();
 }
 
+// A location a careless tool wrote that parses as no URL ("http://localhost:(port)/a.css") keeps
+// its exact text, slashes standing as folders, so that a reference written the same way, or
+// relative to a part placed so, still finds it.
+QString pathOfUnparsed(const QString &location)
+{
+    return rawFolder + QString::fromLatin1(QUrl::toPercentEncoding(location, "/"));
+}
+
 QString lowerCaseHostKey(const QString &text)
 {
     // "/scheme/host/rest": only the host is case-insensitive.
@@ -116,7 +126,7 @@ QString ArchiveLocation::pathOf(const QString &location)
     }
     const QUrl url(bare, QUrl::TolerantMode);
     if (!url.isValid())
-        return {};
+        return pathOfUnparsed(bare);
     const QString scheme = url.scheme().toLower();
     const QString query =
         url.hasQuery() ? QLatin1Char('?') + url.query(QUrl::FullyEncoded) : QString();
@@ -147,6 +157,8 @@ QString ArchiveLocation::pathOfContentId(const QString &contentId)
 QString ArchiveLocation::keyOf(const QString &pathAndQuery)
 {
     const QString text = textOf(QByteArray::fromPercentEncoding(pathAndQuery.toUtf8()));
+    if (text.startsWith(rawFolder))
+        return text;
     if (text.startsWith(QLatin1String("/file/")) || text.startsWith(QLatin1String("/rel/")) ||
         text.startsWith(QLatin1String("/cid/")))
         return caseFoldedFileKey(text);
