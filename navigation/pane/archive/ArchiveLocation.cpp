@@ -63,7 +63,8 @@ QString withoutFragment(const QString &location)
 
 QString resolveRelative(const QString &base, const QString &location)
 {
-    // Two relative names: resolve them inside a stand-in folder and drop it again.
+    // Names no URL holds (two relative ones, or a base that parses as no URL): resolve them as
+    // folders of text inside a stand-in folder and drop it again.
     static const QString standIn = QStringLiteral("http://relative.invalid/");
     const QUrl resolved = QUrl(standIn + base).resolved(QUrl(location));
     return resolved.toString().mid(standIn.size());
@@ -106,7 +107,7 @@ QString ArchiveLocation::resolve(const QString &location, const QString &base)
     if (own.isEmpty() || isAbsolute(own) || base.isEmpty())
         return own;
     const QString baseForm = windowsForm(base.trimmed());
-    if (!isAbsolute(baseForm))
+    if (!isAbsolute(baseForm) || !QUrl(baseForm).isValid())
         return resolveRelative(baseForm, own);
     return QUrl(baseForm).resolved(QUrl(own)).toString();
 }

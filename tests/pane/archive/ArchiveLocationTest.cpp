@@ -113,6 +113,9 @@ void ArchiveLocationTest::resolvesAgainstBase_data()
     QTest::newRow("absolute stays") << "http://other/a.png"
                                     << "http://h/"
                                     << "http://other/a.png";
+    QTest::newRow("base that is no URL") << "img/a.png"
+                                         << "http://localhost:(port)/data/page.html"
+                                         << "http://localhost:(port)/data/img/a.png";
     QTest::newRow("no base") << "a.png"
                              << ""
                              << "a.png";

@@ -177,6 +177,11 @@ void ArchiveReaderTest::placesParts_data()
         << related("", {root, htmlPart("Content-Location: http://localhost:(port)/data/a.css\n",
                                        "sheet")})
         << "/raw/http%3A//localhost%3A%28port%29/data/a.css" << QByteArray("sheet");
+    QTest::newRow("relative to a location that is no URL")
+        << QByteArray("MIME-Version: 1.0\nContent-Location: http://localhost:(port)/data/\n"
+                      "Content-Type: multipart/related; boundary=\"B\"\n\n--B\n" +
+                      htmlPart("Content-Location: pics/a.png\n", "picture") + "--B--\n")
+        << "/raw/http%3A//localhost%3A%28port%29/data/pics/a.png" << QByteArray("picture");
     QTest::newRow("windows-1251 location")
         << related("", {root, htmlPart("Content-Location: file:///C:/\xca\xf3\xf0\xf1/a.png\n",
                                        "picture")})
