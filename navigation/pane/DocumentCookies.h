@@ -14,5 +14,6 @@ public:
     // Gives every document of the profile, in every frame, cookies before its own scripts run.
     static void install(QWebEngineProfile *profile);
 
+private:
     static QByteArray script();
 };
