@@ -35,6 +35,14 @@ QByteArray plainContentType(const QByteArray &mimeType, const QByteArray &charse
     return type + "; charset=" + charset;
 }
 
+// The part as a style sheet: text that no engine runs, so a picture or page becomes nothing more.
+ArchivePart asStyleSheet(const ArchivePart &part)
+{
+    ArchivePart sheet = part;
+    sheet.mimeType = QByteArrayLiteral("text/css");
+    return sheet;
+}
+
 } // namespace
 
 QByteArray ArchiveSchemeHandler::schemeName()
@@ -108,11 +116,13 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         return;
     }
     // The part belongs to the archive, which the making holds on to. What a script reads goes
-    // as the archive holds it.
+    // as the archive holds it; what a page links as its style sheet goes as one, whatever type
+    // the archive gave it, as the browsers of those archives used it.
     const Served served{m_archive, origin(), m_oldEngine, RequestPurpose::isShown(job)};
-    RequestReply::sendWhenMade(job, [served, part] {
-        const QByteArray content = contentOf(*part, served);
-        return RequestReply::Content{contentTypeOf(*part, content, served.oldEngine), content};
+    const ArchivePart asked = RequestPurpose::isStyleSheet(job) ? asStyleSheet(*part) : *part;
+    RequestReply::sendWhenMade(job, [served, asked] {
+        const QByteArray content = contentOf(asked, served);
+        return RequestReply::Content{contentTypeOf(asked, content, served.oldEngine), content};
     });
 }
 

@@ -1,5 +1,6 @@
 #include "navigation/pane/DocumentPage.h"
 
+#include "navigation/pane/DocumentConsole.h"
 #include "navigation/pane/DocumentRequestFilter.h"
 #include "navigation/pane/OutwardLink.h"
 #include "navigation/pane/ScriptDialogs.h"
@@ -116,9 +117,11 @@ QStringList DocumentPage::chooseFiles(FileSelectionMode, const QStringList &, co
     return {};
 }
 
-void DocumentPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message,
-                                            int, const QString &)
+void DocumentPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
+                                            const QString &message, int lineNumber,
+                                            const QString &sourceID)
 {
+    DocumentConsole::report(level, message, lineNumber, sourceID);
     // The old-engine layer says so when its document has parts in VBScript; the reader is told
     // once a document. A page that says it falsely gains nothing but the same notice.
     if (message == QLatin1String("zeran-old-engine:vbscript") && !m_toldOfOldScripts) {

@@ -3,6 +3,7 @@
 #include "navigation/pane/ArchiveSchemeHandler.h"
 #include "navigation/pane/CourseSchemeHandler.h"
 #include "navigation/pane/DialogPlacement.h"
+#include "navigation/pane/DocumentCookies.h"
 #include "navigation/pane/DocumentNotice.h"
 #include "navigation/pane/DocumentPage.h"
 #include "navigation/pane/DocumentRequestFilter.h"
@@ -71,6 +72,7 @@ void DocumentPane::confineDocuments()
     settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     m_filter = new DocumentRequestFilter(m_course, this);
     m_profile->setUrlRequestInterceptor(m_filter);
+    DocumentCookies::install(m_profile);
     m_oldEngineEndpoint = new OldEngineEndpoint(this);
     connect(m_oldEngineEndpoint, &OldEngineEndpoint::modalDialogRequested, this,
             &DocumentPane::openModalDialog);

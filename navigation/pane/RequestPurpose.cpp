@@ -9,6 +9,7 @@ namespace {
 const QByteArray header = QByteArrayLiteral("X-Zeran-Purpose");
 const QByteArray shownMark = QByteArrayLiteral("shown");
 const QByteArray readMark = QByteArrayLiteral("read");
+const QByteArray styleSheetMark = QByteArrayLiteral("style-sheet");
 
 bool isShownType(QWebEngineUrlRequestInfo::ResourceType type)
 {
@@ -16,7 +17,6 @@ bool isShownType(QWebEngineUrlRequestInfo::ResourceType type)
     case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
     case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
     case QWebEngineUrlRequestInfo::ResourceTypeObject:
-    case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
         return true;
     default:
         return false;
@@ -27,11 +27,19 @@ bool isShownType(QWebEngineUrlRequestInfo::ResourceType type)
 
 void RequestPurpose::mark(QWebEngineUrlRequestInfo &info)
 {
-    info.setHttpHeader(header, isShownType(info.resourceType()) ? shownMark : readMark);
+    if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeStylesheet)
+        info.setHttpHeader(header, styleSheetMark);
+    else
+        info.setHttpHeader(header, isShownType(info.resourceType()) ? shownMark : readMark);
 }
 
 bool RequestPurpose::isShown(const QWebEngineUrlRequestJob *job)
 {
     // A request the filter did not see is taken for what it was before there was a mark.
     return job->requestHeaders().value(header, shownMark) != readMark;
+}
+
+bool RequestPurpose::isStyleSheet(const QWebEngineUrlRequestJob *job)
+{
+    return job->requestHeaders().value(header) == styleSheetMark;
 }

@@ -101,6 +101,12 @@ void DocumentSourceTest::archiveRootsTheEngineShows_data()
         << roots + "text-of-invalid-type.mht" << QByteArray("text/plain");
     QTest::newRow("ending with a boundary line")
         << roots + "ends-with-boundary-line.mht" << QByteArray("text/html");
+    QTest::newRow("page of an invalid type among style sheets typed as pictures")
+        << QStringLiteral(ZERAN_TEST_DATA "/archives/careless-css-type.mht")
+        << QByteArray("text/html");
+    QTest::newRow("page at a location that is no URL")
+        << QStringLiteral(ZERAN_TEST_DATA "/archives/careless-locations.mht")
+        << QByteArray("text/html");
 }
 
 void DocumentSourceTest::archiveRootsTheEngineShows()

@@ -6,6 +6,8 @@
 
 namespace {
 
+const QString rawFolder = QStringLiteral("/raw/");
+
 bool isAbsolute(const QString &location)
 {
     // One letter before the colon is a drive, not a scheme.
@@ -61,7 +63,8 @@ QString withoutFragment(const QString &location)
 
 QString resolveRelative(const QString &base, const QString &location)
 {
-    // Two relative names: resolve them inside a stand-in folder and drop it again.
+    // Names no URL holds (two relative ones, or a base that parses as no URL): resolve them as
+    // folders of text inside a stand-in folder and drop it again.
     static const QString standIn = QStringLiteral("http://relative.invalid/");
     const QUrl resolved = QUrl(standIn + base).resolved(QUrl(location));
     return resolved.toString().mid(standIn.size());
@@ -73,6 +76,14 @@ QString caseFoldedFileKey(QString text)
     static const QRegularExpression repeatedSlashes(QStringLiteral("/{2,}"));
     text.replace(repeatedSlashes, QStringLiteral("/"));
     return text.toCaseFolded();
+}
+
+// A location a careless tool wrote that parses as no URL ("http://localhost:(port)/a.css") keeps
+// its exact text, slashes standing as folders, so that a reference written the same way, or
+// relative to a part placed so, still finds it.
+QString pathOfUnparsed(const QString &location)
+{
+    return rawFolder + QString::fromLatin1(QUrl::toPercentEncoding(location, "/"));
 }
 
 QString lowerCaseHostKey(const QString &text)
@@ -96,7 +107,7 @@ QString ArchiveLocation::resolve(const QString &location, const QString &base)
     if (own.isEmpty() || isAbsolute(own) || base.isEmpty())
         return own;
     const QString baseForm = windowsForm(base.trimmed());
-    if (!isAbsolute(baseForm))
+    if (!isAbsolute(baseForm) || !QUrl(baseForm).isValid())
         return resolveRelative(baseForm, own);
     return QUrl(baseForm).resolved(QUrl(own)).toString();
 }
@@ -116,7 +127,7 @@ QString ArchiveLocation::pathOf(const QString &location)
     }
     const QUrl url(bare, QUrl::TolerantMode);
     if (!url.isValid())
-        return {};
+        return pathOfUnparsed(bare);
     const QString scheme = url.scheme().toLower();
     const QString query =
         url.hasQuery() ? QLatin1Char('?') + url.query(QUrl::FullyEncoded) : QString();
@@ -147,6 +158,8 @@ QString ArchiveLocation::pathOfContentId(const QString &contentId)
 QString ArchiveLocation::keyOf(const QString &pathAndQuery)
 {
     const QString text = textOf(QByteArray::fromPercentEncoding(pathAndQuery.toUtf8()));
+    if (text.startsWith(rawFolder))
+        return text;
     if (text.startsWith(QLatin1String("/file/")) || text.startsWith(QLatin1String("/rel/")) ||
         text.startsWith(QLatin1String("/cid/")))
         return caseFoldedFileKey(text);

@@ -8,7 +8,9 @@
 // to one part, resolved by the engine in the archive scheme, lands on the path of the part it
 // meant: "http://host/dir/page.html" lies at "/http/host/dir/page.html", "file:///C:/dir/a.htm"
 // at "/file/localhost/C:/dir/a.htm", "cid:id" at "/cid/id", and a relative location that no base
-// resolves at "/rel/..." (one virtual folder for all of them).
+// resolves at "/rel/..." (one virtual folder for all of them). A location with a scheme that still
+// parses as no URL, as a test tool wrote "http://localhost:(port)/data/base.css", lies at
+// "/raw/" followed by its exact text, and only the same text reaches it.
 class ArchiveLocation
 {
 public:
@@ -23,7 +25,8 @@ public:
     static QString pathOfContentId(const QString &contentId);
 
     // What two paths must share to name the same part: percent-encoding undone, and in file and
-    // relative locations letter case and backslashes ignored, as Windows compares file names.
+    // relative locations letter case and backslashes ignored, as Windows compares file names;
+    // locations that parse as no URL compare as they are written.
     static QString keyOf(const QString &pathAndQuery);
 
     // The URL of a path under origin (scheme and host), percent-encoded where the path is not.

@@ -255,6 +255,61 @@ def roots():
           whole[: -len(b"------=_Root--\n")] + b"------=_Root\n\n", crlf=True)
 
 
+def careless():
+    """Two archives written by careless tools. One types its style sheets "image/css" (one
+    linked, one imported) and its page "image/com/something": the page links them as style
+    sheets, so they are used as such; a page typed as a picture that it links as a style sheet
+    and shows in a frame runs no script either way. The other, written by a test tool, gives its parts
+    locations that are no URLs ("http://localhost:(port)/data/...") and names them exactly so,
+    and one picture relatively."""
+    boundary = b"----=_Careless"
+    untyped = b"MIME-Version: 1.0\nContent-Type: multipart/related; boundary=\"" + boundary + b"\"\n"
+    page = b"""<!DOCTYPE html>
+<html><head><title>Careless types</title>
+<link rel="stylesheet" href="linked.css">
+<style>@import url("imported.css");</style>
+</head><body>
+<p id="linked">Linked style sheet</p>
+<p id="imported">Imported style sheet</p>
+<link rel="stylesheet" href="trap.png"><iframe src="trap.png"></iframe>
+</body></html>
+"""
+    parts = [
+        (b"Content-Type: image/com/something; charset=utf-8\n"
+         b"Content-Location: http://h/page.html\n", page),
+        (b"Content-Type: image/css\nContent-Location: http://h/linked.css\n",
+         b"#linked { color: rgb(0, 128, 0); }\n"),
+        (b"Content-Type: image/css\nContent-Location: http://h/imported.css\n",
+         b"#imported { color: rgb(128, 0, 128); }\n"),
+        (b"Content-Type: image/png\nContent-Location: http://h/trap.png\n",
+         b"<html><body><script>parent.document.title = 'script ran';</script></body></html>\n"),
+    ]
+    write("careless-css-type.mht", archive(untyped, boundary, parts), crlf=True)
+
+    base = b"http://localhost:(port)/data/"
+    page = b"""<!DOCTYPE html>
+<html><head><title>Test tool</title>
+<link rel="stylesheet" type="text/css" href=\"""" + base + b"""base.css">
+</head><body>
+<p id="styled">Styled by the test tool</p>
+<img id="absolute" src=\"""" + base + b"""pic.png">
+<img id="relative" src="small.png">
+</body></html>
+"""
+    parts = [
+        (b"Content-Type: text/html; charset=us-ascii\nContent-Location: " + base + b"page.html\n",
+         page),
+        (b"Content-Type: text/css\nContent-Location: " + base + b"base.css\n",
+         b"#styled { color: rgb(200, 0, 0); }\n"),
+        (b"Content-Type: image/png\nContent-Transfer-Encoding: base64\n"
+         b"Content-Location: " + base + b"pic.png\n", b64(png(25, 15, (0, 0, 255)))),
+        (b"Content-Type: image/png\nContent-Transfer-Encoding: base64\n"
+         b"Content-Location: " + base + b"small.png\n", b64(png(5, 3, (0, 255, 0)))),
+    ]
+    headers = untyped.replace(b"related;", b"related; type=\"text/html\";")
+    write("careless-locations.mht", archive(headers, boundary, parts), crlf=False)
+
+
 def hostile():
     """Files that are no usable archive; each must give a clear message."""
     boundary = b"----=_Hostile"
@@ -294,4 +349,5 @@ if __name__ == "__main__":
     firefox()
     safety()
     roots()
+    careless()
     hostile()

@@ -171,6 +171,17 @@ void ArchiveFidelityTest::showsWhatWasSaved_data()
                                     {"ff-right", "text", "Правый фрейм: кодировка КОИ-8"},
                                     // a picture relative to the archive's location
                                     {"ff-image", "image", "16x16"}};
+    // Style sheets typed as pictures, under a page of a type that is none.
+    QTest::newRow("careless types") << archives + QStringLiteral("careless-css-type.mht")
+                                    << QList<QStringList>{{"linked", "color", "rgb(0, 128, 0)"},
+                                                          {"imported", "color", "rgb(128, 0, 128)"},
+                                                          {"", "", "Careless types"}};
+    // Locations that are no URLs, named the same way; a picture relative to such a page.
+    QTest::newRow("test tool's locations")
+        << archives + QStringLiteral("careless-locations.mht")
+        << QList<QStringList>{{"styled", "color", "rgb(200, 0, 0)"},
+                              {"absolute", "image", "25x15"},
+                              {"relative", "image", "5x3"}};
     QTest::newRow("course: tickets")
         << QStringLiteral(ZERAN_SOURCE_DIR "/course/bilet/bil.mht")
         << QList<QStringList>{{"title", "text", "Экзаменационные билеты по курсу «Зеранистика»"},

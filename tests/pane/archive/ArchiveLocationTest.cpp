@@ -56,6 +56,8 @@ void ArchiveLocationTest::namesSamePart_data()
                                       << "http://h/a b.png";
     QTest::newRow("cid escapes") << "cid:part1%40example"
                                  << "cid:part1@example";
+    QTest::newRow("no URL, same text") << "http://localhost:(port)/data/base.css"
+                                       << "http://localhost:(port)/data/base.css";
     QTest::newRow("fragment") << "http://h/page.html#top"
                               << "http://h/page.html";
 }
@@ -79,6 +81,10 @@ void ArchiveLocationTest::namesOtherPart_data()
                            << "http://h/a.css?v=2";
     QTest::newRow("file host") << "file://server/share/a.png"
                                << "file:///share/a.png";
+    QTest::newRow("no URL, other letter case") << "http://localhost:(port)/data/base.css"
+                                               << "http://LOCALHOST:(port)/data/base.css";
+    QTest::newRow("no URL and a URL") << "http://localhost:(port)/data/base.css"
+                                      << "http://localhost/data/base.css";
     QTest::newRow("folder") << "file:///C:/a/x.png"
                             << "file:///C:/b/x.png";
 }
@@ -107,6 +113,9 @@ void ArchiveLocationTest::resolvesAgainstBase_data()
     QTest::newRow("absolute stays") << "http://other/a.png"
                                     << "http://h/"
                                     << "http://other/a.png";
+    QTest::newRow("base that is no URL") << "img/a.png"
+                                         << "http://localhost:(port)/data/page.html"
+                                         << "http://localhost:(port)/data/img/a.png";
     QTest::newRow("no base") << "a.png"
                              << ""
                              << "a.png";

@@ -173,6 +173,15 @@ void ArchiveReaderTest::placesParts_data()
                                        " bil_files/image001.png\n",
                                        "picture")})
         << "/file/localhost/c:/course/bil_files/image001.png" << QByteArray("picture");
+    QTest::newRow("location that is no URL")
+        << related("", {root, htmlPart("Content-Location: http://localhost:(port)/data/a.css\n",
+                                       "sheet")})
+        << "/raw/http%3A//localhost%3A%28port%29/data/a.css" << QByteArray("sheet");
+    QTest::newRow("relative to a location that is no URL")
+        << QByteArray("MIME-Version: 1.0\nContent-Location: http://localhost:(port)/data/\n"
+                      "Content-Type: multipart/related; boundary=\"B\"\n\n--B\n" +
+                      htmlPart("Content-Location: pics/a.png\n", "picture") + "--B--\n")
+        << "/raw/http%3A//localhost%3A%28port%29/data/pics/a.png" << QByteArray("picture");
     QTest::newRow("windows-1251 location")
         << related("", {root, htmlPart("Content-Location: file:///C:/\xca\xf3\xf0\xf1/a.png\n",
                                        "picture")})
@@ -323,6 +332,12 @@ void ArchiveReaderTest::rewritesReferencesIntoArchive_data()
                              << "a{background:url(" + origin + "/http/h/i.png)}";
     QTest::newRow("folder of parts")
         << QByteArray("<base href=\"http://h/\">") << "<base href=\"" + origin + "/http/h/\">";
+    QTest::newRow("location that is no URL, as written")
+        << QByteArray("<link href=\"http://localhost:(port)/data/base.css\">")
+        << "<link href=\"" + origin + "/raw/http%3A//localhost%3A%28port%29/data/base.css\">";
+    QTest::newRow("location that is no URL, written otherwise")
+        << QByteArray("<link href=\"http://LOCALHOST:(port)/data/base.css\">")
+        << QByteArray("<link href=\"http://LOCALHOST:(port)/data/base.css\">");
     QTest::newRow("outside the archive") << QByteArray("<a href=\"http://elsewhere/\">x</a>")
                                          << QByteArray("<a href=\"http://elsewhere/\">x</a>");
     QTest::newRow("part of a longer name")
@@ -337,7 +352,9 @@ void ArchiveReaderTest::rewritesReferencesIntoArchive()
         "", {htmlPart("Content-Location: http://h/page.html\n"),
              "Content-Type: image/png\nContent-Location: http://h/i.png\n\nPNG\n",
              "Content-Type: image/png\nContent-Location: file:///C:/Course/pics/i.png\n\nPNG\n",
-             htmlPart("Content-ID: <f@h>\nContent-Location: http://h/f.html\n")}));
+             htmlPart("Content-ID: <f@h>\nContent-Location: http://h/f.html\n"),
+             "Content-Type: text/css\nContent-Location: http://localhost:(port)/data/base.css\n\n"
+             "p{}\n"}));
     if (!read)
         return;
     QCOMPARE(ArchiveReferenceRewriter::rewrite(text, *read, "zeran-archive://a1"), rewritten);
