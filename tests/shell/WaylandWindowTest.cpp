@@ -1,19 +1,24 @@
 // The program on a Wayland desktop without X11 (a headless Weston, tests/with-wayland.sh): it
 // runs there natively, and the About window comes to the front over the main window even after
-// the main window took the top. What the compositor shows is read from its screenshots. Where
-// no window system can start, the program ends with a message of its own.
+// the main window took the top, and a document's dialogs stay within the document pane. What the
+// compositor shows is read from its screenshots. Where no window system can start, the program
+// ends with a message of its own.
 #include "about/Unit2.h"
 #include "navigation/CourseTree.h"
+#include "navigation/pane/DocumentPage.h"
 #include "navigation/pane/DocumentPane.h"
+#include "navigation/pane/ModalDocumentDialog.h"
 #include "shell/main.h"
 #include "support/MainWindowParts.h"
 #include "support/PageProbe.h"
+#include "support/PaneFixture.h"
 #include "support/TreeClicks.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -29,6 +34,7 @@ class WaylandWindowTest : public QObject
 private slots:
     void runsNativelyWhereOnlyWaylandIsThere();
     void aboutWindowComesToFrontOverMainWindow();
+    void documentDialogsStayWithinThePane();
     void endsWithMessageWhereNoWindowSystemStarts_data();
     void endsWithMessageWhereNoWindowSystemStarts();
 
@@ -107,6 +113,36 @@ void WaylandWindowTest::aboutWindowComesToFrontOverMainWindow()
     // "Выход" ends the run with exit code 0 while the About window is shown.
     QTimer::singleShot(0, parts.N1, &QAction::trigger);
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+// A document that opens screen-sized dialogs in a loop: on Wayland too each dialog is no larger
+// than the document pane, Escape closes it, and after a few the next document comes at once.
+void WaylandWindowTest::documentDialogsStayWithinThePane()
+{
+    QTemporaryDir course;
+    QVERIFY(QDir().mkpath(course.filePath(QStringLiteral("lek"))));
+    QVERIFY(QFile::copy(QStringLiteral(ZERAN_TEST_DATA "/hostile-course/lek/dialog-loop.htm"),
+                        course.filePath(QStringLiteral("lek/1.htm"))));
+    QVERIFY(QFile::copy(QStringLiteral(ZERAN_TEST_DATA "/hostile-course/lek/plain.htm"),
+                        course.filePath(QStringLiteral("lek/2.htm"))));
+    const PaneFixture fixture(course.path());
+    DocumentPane *pane = fixture.pane();
+    QVERIFY(fixture.open(course.filePath(QStringLiteral("lek/1.htm"))));
+    int dialogs = 0;
+    while (Wait::until([pane] { return pane->modalDialog() && pane->modalDialog()->isVisible(); },
+                       3000)) {
+        QPointer<ModalDocumentDialog> dialog = pane->modalDialog();
+        QVERIFY(++dialogs <= DocumentPage::dialogsAllowed);
+        QVERIFY(dialog->width() <= pane->width() && dialog->height() <= pane->height());
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.data(),
+                        Qt::Key_Escape);
+        QVERIFY(Wait::until([&dialog] { return !dialog || !dialog->isVisible(); }, 3000));
+    }
+    QVERIFY(dialogs > 0);
+    pane->openDocument(course.filePath(QStringLiteral("lek/2.htm")));
+    QVERIFY(Wait::until(
+        [&] { return PageProbe::text(fixture.page(), 1000).contains(QStringLiteral("Обычный")); },
+        2000));
 }
 
 void WaylandWindowTest::endsWithMessageWhereNoWindowSystemStarts_data()
