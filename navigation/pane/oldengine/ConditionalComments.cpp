@@ -1,6 +1,7 @@
 #include "navigation/pane/oldengine/ConditionalComments.h"
 
 #include "navigation/pane/oldengine/ForwardSearch.h"
+#include "navigation/pane/oldengine/TextRewrite.h"
 #include "navigation/pane/oldengine/TextScan.h"
 
 #include <QVersionNumber>
@@ -188,17 +189,16 @@ QString resolveForm(const QString &page, Form form)
     const QLatin1String opening(form == Form::Hidden ? "<!--[if" : "<![if");
     ForwardSearch bracket(text, QLatin1String("]"));
     ForwardSearch ending([text, form](qsizetype from) {
-        for (qsizetype at = from;
-             (at = text.indexOf(QLatin1String("<![endif]"), at, Qt::CaseInsensitive)) >= 0; ++at) {
+        for (qsizetype at = from; (at = TextScan::find(text, QLatin1String("<![endif]"), at)) >= 0;
+             ++at) {
             if (endAfterEndif(text, at, form) >= 0)
                 return at;
         }
         return qsizetype(-1);
     });
-    QString result;
-    qsizetype last = 0;
+    TextRewrite rewrite(page);
     qsizetype at = 0;
-    while ((at = text.indexOf(opening, at, Qt::CaseInsensitive)) >= 0) {
+    while ((at = TextScan::find(text, opening, at)) >= 0) {
         const qsizetype condition = TextScan::skipSpace(text, at + opening.size());
         const qsizetype close = bracket.from(condition);
         if (close < 0)
@@ -212,24 +212,22 @@ QString resolveForm(const QString &page, Form form)
         const qsizetype endif = ending.from(content);
         if (endif < 0)
             break;
-        result += text.sliced(last, at - last);
+        const qsizetype end = endAfterEndif(text, endif, form);
+        QString &result = rewrite.replace(at, end);
         if (ConditionalComments::holds(text.sliced(condition, close - condition).toString())) {
             const QStringView inner = text.sliced(content, endif - content);
             result += form == Form::Hidden ? contentOfHidden(inner) : inner;
         }
-        last = at = endAfterEndif(text, endif, form);
+        at = end;
     }
-    if (last == 0)
-        return page;
-    result += text.sliced(last);
-    return result;
+    return rewrite.result();
 }
 
 } // namespace
 
 QString ConditionalComments::resolve(const QString &page)
 {
-    if (!page.contains(QLatin1String("[if"), Qt::CaseInsensitive))
+    if (TextScan::find(page, QLatin1String("[if"), 0) < 0)
         return page;
     return resolveForm(resolveForm(page, Form::Hidden), Form::Revealed);
 }

@@ -1,13 +1,13 @@
 #include "navigation/pane/oldengine/ForwardSearch.h"
 
+#include "navigation/pane/oldengine/TextScan.h"
+
 #include <utility>
 
 ForwardSearch::ForwardSearch(Finder finder) : m_find(std::move(finder)) {}
 
 ForwardSearch::ForwardSearch(QStringView text, QLatin1String needle)
-    : m_find([text, needle](qsizetype from) {
-          return text.indexOf(needle, from, Qt::CaseInsensitive);
-      })
+    : m_text(text), m_needle(needle)
 {}
 
 qsizetype ForwardSearch::from(qsizetype position)
@@ -16,7 +16,13 @@ qsizetype ForwardSearch::from(qsizetype position)
         m_searchedFrom >= 0 && m_searchedFrom <= position && (m_found < 0 || m_found >= position);
     if (!known) {
         m_searchedFrom = position;
-        m_found = m_find(position);
+        m_found = find(position);
     }
     return m_found;
+}
+
+qsizetype ForwardSearch::find(qsizetype from) const
+{
+    // A needle is searched for directly, without the cost of a call through a function object.
+    return m_find ? m_find(from) : TextScan::find(m_text, m_needle, from);
 }

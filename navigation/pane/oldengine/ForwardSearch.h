@@ -24,7 +24,11 @@ public:
     qsizetype from(qsizetype position);
 
 private:
+    qsizetype find(qsizetype from) const;
+
     Finder m_find;
+    QStringView m_text;
+    QLatin1String m_needle;
     qsizetype m_searchedFrom = -1;
     qsizetype m_found = -1;
 };

@@ -3,6 +3,7 @@
 #include "navigation/pane/oldengine/ConditionalComments.h"
 #include "navigation/pane/oldengine/ForwardSearch.h"
 #include "navigation/pane/oldengine/OldStyleSheet.h"
+#include "navigation/pane/oldengine/TextRewrite.h"
 #include "navigation/pane/oldengine/TextScan.h"
 
 #include <QFile>
@@ -13,6 +14,8 @@ namespace {
 // the rewritten declarations can be written back with entities of their own.
 QString attributeText(const QString &value)
 {
+    if (!value.contains(QLatin1Char('&')))
+        return value;
     QString text = value;
     text.replace(QLatin1String("&quot;"), QLatin1String("\""))
         .replace(QLatin1String("&#39;"), QLatin1String("'"))
@@ -25,10 +28,18 @@ QString attributeText(const QString &value)
 
 QString attributeValue(const QString &text)
 {
-    QString value = text;
-    value.replace(QLatin1Char('&'), QLatin1String("&amp;"))
-        .replace(QLatin1Char('"'), QLatin1String("&quot;"))
-        .replace(QLatin1Char('\''), QLatin1String("&#39;"));
+    QString value;
+    value.reserve(text.size() + text.size() / 4);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('&'))
+            value += QLatin1String("&amp;");
+        else if (c == QLatin1Char('"'))
+            value += QLatin1String("&quot;");
+        else if (c == QLatin1Char('\''))
+            value += QLatin1String("&#39;");
+        else
+            value += c;
+    }
     return value;
 }
 
@@ -37,7 +48,7 @@ QString attributeValue(const QString &text)
 ForwardSearch endTagSearch(QStringView text, QLatin1String endTag)
 {
     return ForwardSearch([text, endTag](qsizetype from) {
-        for (qsizetype at = from; (at = text.indexOf(endTag, at, Qt::CaseInsensitive)) >= 0; ++at) {
+        for (qsizetype at = from; (at = TextScan::find(text, endTag, at)) >= 0; ++at) {
             if (TextScan::hasAt(text, TextScan::skipSpace(text, at + endTag.size()),
                                 QLatin1String(">")))
                 return at;
@@ -70,8 +81,7 @@ public:
 
     TextElement next()
     {
-        for (qsizetype at = m_from; (at = m_text.indexOf(m_startTag, at, Qt::CaseInsensitive)) >= 0;
-             ++at) {
+        for (qsizetype at = m_from; (at = TextScan::find(m_text, m_startTag, at)) >= 0; ++at) {
             const qsizetype name = at + m_startTag.size();
             if (!endsName(name))
                 continue;
@@ -140,22 +150,17 @@ QString OldEnginePage::keepDataIslands(const QString &page)
     // parser neither shows it nor mends it into HTML.
     const QStringView text(page);
     ElementScan islands(text, QLatin1String("<xml"), QLatin1String("</xml"), false);
-    QString result;
-    qsizetype last = 0;
+    TextRewrite rewrite(page);
     for (TextElement island = islands.next(); island.start >= 0; island = islands.next()) {
         const QStringView content = text.sliced(island.content, island.end - island.content);
         if (content.trimmed().isEmpty())
             continue;
-        result += text.sliced(last, island.content - last);
-        result += QLatin1String("<script type=\"text/x-zeran-xml\">");
-        result += content;
-        result += QLatin1String("</script>");
-        last = island.end;
+        rewrite.replace(island.content, island.end)
+            .append(QLatin1String("<script type=\"text/x-zeran-xml\">"))
+            .append(content)
+            .append(QLatin1String("</script>"));
     }
-    if (last == 0)
-        return page;
-    result += text.sliced(last);
-    return result;
+    return rewrite.result();
 }
 
 QString OldEnginePage::rewriteStyles(const QString &page)
@@ -169,18 +174,13 @@ QString OldEnginePage::rewriteStyleSheets(const QString &page)
 {
     const QStringView text(page);
     ElementScan sheets(text, QLatin1String("<style"), QLatin1String("</style"), true);
-    QString result;
-    qsizetype last = 0;
+    TextRewrite rewrite(page);
     for (TextElement sheet = sheets.next(); sheet.start >= 0; sheet = sheets.next()) {
-        result += text.sliced(last, sheet.content - last);
-        result += OldStyleSheet::rewrite(
-            text.sliced(sheet.content, sheet.end - sheet.content).toString());
-        last = sheet.end;
+        const QString css = text.sliced(sheet.content, sheet.end - sheet.content).toString();
+        if (OldStyleSheet::needsRewrite(css))
+            rewrite.replace(sheet.content, sheet.end) += OldStyleSheet::rewrite(css);
     }
-    if (last == 0)
-        return page;
-    result += text.sliced(last);
-    return result;
+    return rewrite.result();
 }
 
 QString OldEnginePage::rewriteStyleAttributes(const QString &page)
@@ -206,15 +206,13 @@ QString OldEnginePage::rewriteStyleAttributes(const QString &page)
     };
     ForwardSearch attributes([&](qsizetype from) {
         for (qsizetype name = from + 1;
-             (name = text.indexOf(QLatin1String("style"), name, Qt::CaseInsensitive)) >= 0;
-             ++name) {
+             (name = TextScan::find(text, QLatin1String("style"), name)) >= 0; ++name) {
             if (TextScan::isSpace(text.at(name - 1)) && valueOf(name).first >= 0)
                 return name;
         }
         return qsizetype(-1);
     });
-    QString result;
-    qsizetype last = 0;
+    TextRewrite rewrite(page);
     for (qsizetype at = 0; (at = text.indexOf(QLatin1Char('<'), at)) >= 0; ++at) {
         if (at + 1 == text.size() || !TextScan::isLetter(text.at(at + 1)))
             continue;
@@ -227,26 +225,26 @@ QString OldEnginePage::rewriteStyleAttributes(const QString &page)
         const auto [open, close] = valueOf(name);
         const QString css = attributeText(text.sliced(open + 1, close - open - 1).toString());
         if (OldStyleSheet::needsRewrite(css)) {
-            result += text.sliced(last, open - last);
-            result +=
-                QLatin1Char('"') + attributeValue(OldStyleSheet::rewrite(css)) + QLatin1Char('"');
-            last = close + 1;
+            rewrite.replace(open, close + 1)
+                .append(QLatin1Char('"'))
+                .append(attributeValue(OldStyleSheet::rewrite(css)))
+                .append(QLatin1Char('"'));
         }
         at = close;
     }
-    if (last == 0)
-        return page;
-    result += text.sliced(last);
-    return result;
+    return rewrite.result();
 }
 
 QString OldEnginePage::withLayerScript(const QString &page)
 {
     // Before anything of the page but its byte order mark and doctype, so that the layer is
     // there for the first script of the page.
+    const QString script =
+        QLatin1String("<script src=\"") + layerScriptPath() + QLatin1String("\"></script>");
     const qsizetype at = startOfContent(page);
-    return page.left(at) + QLatin1String("<script src=\"") + layerScriptPath() +
-           QLatin1String("\"></script>") + page.mid(at);
+    TextRewrite rewrite(page);
+    rewrite.replace(at, at) += script;
+    return rewrite.result();
 }
 
 qsizetype OldEnginePage::startOfContent(QStringView page)

@@ -20,8 +20,7 @@ bool html5DoctypeAt(QStringView head, qsizetype at)
 // The first "<meta" tag (up to its ">") that mentions X-UA-Compatible; empty when there is none.
 QStringView compatibilityMeta(QStringView head)
 {
-    for (qsizetype at = 0;
-         (at = head.indexOf(QLatin1String("<meta"), at, Qt::CaseInsensitive)) >= 0;) {
+    for (qsizetype at = 0; (at = TextScan::find(head, QLatin1String("<meta"), at)) >= 0;) {
         if (at + 5 == head.size() || !TextScan::isSpace(head.at(at + 5))) {
             ++at;
             continue;
@@ -30,7 +29,7 @@ QStringView compatibilityMeta(QStringView head)
         if (tagEnd < 0)
             return {};
         const QStringView tag = head.sliced(at, tagEnd + 1 - at);
-        if (tag.indexOf(QLatin1String("X-UA-Compatible"), 6, Qt::CaseInsensitive) >= 0)
+        if (TextScan::find(tag, QLatin1String("X-UA-Compatible"), 6) >= 0)
             return tag;
         // A "<meta" further inside this tag ends at the same ">" and mentions nothing either.
         at = tagEnd + 1;
@@ -41,8 +40,7 @@ QStringView compatibilityMeta(QStringView head)
 // The value of the tag's first "content=" attribute, without its quotes.
 QStringView contentOf(QStringView tag)
 {
-    for (qsizetype at = 0;
-         (at = tag.indexOf(QLatin1String("content"), at, Qt::CaseInsensitive)) >= 0; ++at) {
+    for (qsizetype at = 0; (at = TextScan::find(tag, QLatin1String("content"), at)) >= 0; ++at) {
         const qsizetype equals = TextScan::skipSpace(tag, at + 7);
         if (!TextScan::hasAt(tag, equals, QLatin1String("=")))
             continue;
@@ -70,8 +68,7 @@ bool oldVersionAt(QStringView value, qsizetype at)
 // allowed around "=".
 bool asksForOldMode(QStringView value)
 {
-    for (qsizetype at = 0; (at = value.indexOf(QLatin1String("IE"), at, Qt::CaseInsensitive)) >= 0;
-         ++at) {
+    for (qsizetype at = 0; (at = TextScan::find(value, QLatin1String("IE"), at)) >= 0; ++at) {
         const qsizetype equals = TextScan::skipSpace(value, at + 2);
         if (!TextScan::hasAt(value, equals, QLatin1String("=")))
             continue;
@@ -136,7 +133,7 @@ OldEngineRule::Request OldEngineRule::compatibilityRequest(const QByteArray &hea
     const QStringView value = contentOf(tag);
     if (asksForOldMode(value))
         return Request::OldMode;
-    if (value.contains(QLatin1String("edge"), Qt::CaseInsensitive))
+    if (TextScan::find(value, QLatin1String("edge"), 0) >= 0)
         return Request::Newest;
     return Request::None;
 }

@@ -1,6 +1,7 @@
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 
 #include "navigation/pane/oldengine/ForwardSearch.h"
+#include "navigation/pane/oldengine/TextRewrite.h"
 #include "navigation/pane/oldengine/TextScan.h"
 
 namespace {
@@ -41,12 +42,24 @@ qsizetype opacityDigitsAt(QStringView text, qsizetype at)
     return digits < text.size() && TextScan::isDigit(text.at(digits)) ? digits : -1;
 }
 
+// A percentage as an opacity from 0 to 1, as short as it can be written ("0.5", "0.05", "1").
+QString opacityText(int percent)
+{
+    if (percent == 100)
+        return QStringLiteral("1");
+    if (percent == 0)
+        return QStringLiteral("0");
+    QString text = QStringLiteral("0.") + QLatin1Char(char('0' + percent / 10));
+    if (percent % 10 != 0)
+        text += QLatin1Char(char('0' + percent % 10));
+    return text;
+}
+
 // The opacity of an "alpha(...)" filter: the last "opacity=N" inside the first alpha's
 // parentheses that has one, which end at the first ")".
 QString opacityOf(QStringView filter)
 {
-    for (qsizetype at = 0;
-         (at = filter.indexOf(QLatin1String("alpha"), at, Qt::CaseInsensitive)) >= 0;) {
+    for (qsizetype at = 0; (at = TextScan::find(filter, QLatin1String("alpha"), at)) >= 0;) {
         const qsizetype open = TextScan::skipSpace(filter, at + 5);
         if (!TextScan::hasAt(filter, open, QLatin1String("("))) {
             ++at;
@@ -58,8 +71,7 @@ QString opacityOf(QStringView filter)
         const QStringView inside = filter.first(close);
         qsizetype digits = -1;
         for (qsizetype word = open + 1;
-             (word = inside.indexOf(QLatin1String("opacity"), word, Qt::CaseInsensitive)) >= 0;
-             ++word) {
+             (word = TextScan::find(inside, QLatin1String("opacity"), word)) >= 0; ++word) {
             const qsizetype found = opacityDigitsAt(filter, word);
             if (found >= 0)
                 digits = found;
@@ -67,7 +79,7 @@ QString opacityOf(QStringView filter)
         if (digits >= 0) {
             const int value =
                 filter.sliced(digits, TextScan::skipDigits(filter, digits) - digits).toInt();
-            return QString::number(qBound(0, value, 100) / 100.0);
+            return opacityText(qBound(0, value, 100));
         }
         // An alpha inside these parentheses finds no more in them.
         at = close + 1;
@@ -75,55 +87,46 @@ QString opacityOf(QStringView filter)
     return {};
 }
 
-// The index of the "(" of "name: expression(" when such a declaration starts at at; the name ends
-// at *nameEnd.
-qsizetype expressionOpening(QStringView css, qsizetype at, qsizetype *nameEnd)
+// The first of the indexes that is found (not negative), or none.
+qsizetype earliest(std::initializer_list<qsizetype> found, qsizetype none)
 {
-    if (!TextScan::isLetter(css.at(at)) || !TextScan::startsName(css, at))
-        return -1;
-    qsizetype end = at + 1;
-    while (end < css.size() && (TextScan::isLetter(css.at(end)) || css.at(end) == QLatin1Char('-')))
-        ++end;
-    *nameEnd = end;
-    const qsizetype colon = TextScan::skipSpace(css, end);
-    if (!TextScan::hasAt(css, colon, QLatin1String(":")))
-        return -1;
-    const qsizetype word = TextScan::skipSpace(css, colon + 1);
-    if (!TextScan::hasAt(css, word, QLatin1String("expression")))
-        return -1;
-    const qsizetype open = TextScan::skipSpace(css, word + 10);
-    return TextScan::hasAt(css, open, QLatin1String("(")) ? open : -1;
+    qsizetype first = none;
+    for (const qsizetype at : found) {
+        if (at >= 0 && at < first)
+            first = at;
+    }
+    return first;
 }
 
-// The index after the value of "filter:" when the declaration starts at at (the value runs to
-// ";" or "}" and ends with its last character that is no white space); the value starts at
-// *valueStart. -1 when no such declaration starts there or its value is empty.
-qsizetype filterValueEnd(QStringView css, qsizetype at, qsizetype *valueStart)
+// Where the name of a declaration "name: expression(" starts when "expression" lies at word
+// (the name is letters and "-", starting with a letter, not part of a longer name); -1 when no
+// such declaration has it.
+qsizetype expressionNameStart(QStringView css, qsizetype word)
 {
-    if (!TextScan::startsName(css, at) || !TextScan::hasAt(css, at, QLatin1String("filter")))
+    qsizetype colon = word;
+    while (colon > 0 && TextScan::isSpace(css.at(colon - 1)))
+        --colon;
+    if (colon == 0 || css.at(colon - 1) != QLatin1Char(':'))
         return -1;
-    const qsizetype colon = TextScan::skipSpace(css, at + 6);
-    if (!TextScan::hasAt(css, colon, QLatin1String(":")))
+    qsizetype start = colon - 1;
+    while (start > 0 && TextScan::isSpace(css.at(start - 1)))
+        --start;
+    const qsizetype nameEnd = start;
+    while (start > 0 &&
+           (TextScan::isLetter(css.at(start - 1)) || css.at(start - 1) == QLatin1Char('-')))
+        --start;
+    if (start == nameEnd || !TextScan::isLetter(css.at(start)) || !TextScan::startsName(css, start))
         return -1;
-    const qsizetype start = TextScan::skipSpace(css, colon + 1);
-    qsizetype end = start;
-    qsizetype valueEnd = -1;
-    for (; end < css.size() && css.at(end) != QLatin1Char(';') && css.at(end) != QLatin1Char('}');
-         ++end) {
-        if (!TextScan::isSpace(css.at(end)))
-            valueEnd = end + 1;
-    }
-    *valueStart = start;
-    return valueEnd;
+    return start;
 }
 
 } // namespace
 
 bool OldStyleSheet::needsRewrite(const QString &css)
 {
-    return css.contains(QLatin1String("filter"), Qt::CaseInsensitive) ||
-           css.contains(QLatin1String("expression"), Qt::CaseInsensitive) ||
-           css.contains(QLatin1String("behavior"), Qt::CaseInsensitive);
+    return TextScan::find(css, QLatin1String("filter"), 0) >= 0 ||
+           TextScan::find(css, QLatin1String("expression"), 0) >= 0 ||
+           TextScan::find(css, QLatin1String("behavior"), 0) >= 0;
 }
 
 QString OldStyleSheet::rewrite(const QString &css)
@@ -135,7 +138,9 @@ QString OldStyleSheet::rewrite(const QString &css)
 
 QString OldStyleSheet::quoted(const QString &text)
 {
-    QString result = QStringLiteral("\"");
+    QString result;
+    result.reserve(text.size() + text.size() / 8 + 2);
+    result += QLatin1Char('"');
     for (const QChar c : text) {
         if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
             result += QLatin1Char('\\') + c;
@@ -151,67 +156,66 @@ QString OldStyleSheet::rewriteExpressions(const QString &css)
 {
     // An expression that never closes leaves it and the rest of the sheet as they are.
     const QStringView text(css);
-    QString result;
-    qsizetype last = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        qsizetype nameEnd = 0;
-        const qsizetype open = expressionOpening(text, at, &nameEnd);
-        if (open < 0)
+    TextRewrite rewrite(css);
+    for (qsizetype word = 0; (word = TextScan::find(text, QLatin1String("expression"), word)) >= 0;
+         ++word) {
+        const qsizetype start = expressionNameStart(text, word);
+        const qsizetype open = TextScan::skipSpace(text, word + 10);
+        if (start < rewrite.end() || !TextScan::hasAt(text, open, QLatin1String("(")))
             continue;
         const qsizetype end = endOfCall(css, open);
         if (end < 0)
             break;
-        result += text.sliced(last, at - last);
-        result += QLatin1String("--zeran-expression-") +
-                  text.sliced(at, nameEnd - at).toString().toLower() + QLatin1Char(':') +
-                  quoted(css.mid(open + 1, end - open - 2));
-        last = end;
-        at = end - 1;
+        qsizetype nameEnd = start;
+        while (TextScan::isLetter(text.at(nameEnd)) || text.at(nameEnd) == QLatin1Char('-'))
+            ++nameEnd;
+        rewrite.replace(start, end)
+            .append(QLatin1String("--zeran-expression-"))
+            .append(text.sliced(start, nameEnd - start).toString().toLower())
+            .append(QLatin1Char(':'))
+            .append(quoted(css.mid(open + 1, end - open - 2)));
+        word = end - 1;
     }
-    if (last == 0)
-        return css;
-    result += text.sliced(last);
-    return result;
+    return rewrite.result();
 }
 
 QString OldStyleSheet::rewriteFilters(const QString &css)
 {
+    // "filter:" and a value that runs to ";" or "}" and ends with its last character that is no
+    // white space.
     const QStringView text(css);
-    QString result;
-    qsizetype last = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        qsizetype start = 0;
-        const qsizetype end = filterValueEnd(text, at, &start);
-        if (end < 0)
+    ForwardSearch semicolons(text, QLatin1String(";"));
+    ForwardSearch braces(text, QLatin1String("}"));
+    TextRewrite rewrite(css);
+    for (qsizetype at = 0; (at = TextScan::find(text, QLatin1String("filter"), at)) >= 0; ++at) {
+        const qsizetype colon = TextScan::skipSpace(text, at + 6);
+        if (!TextScan::startsName(text, at) || !TextScan::hasAt(text, colon, QLatin1String(":")))
+            continue;
+        const qsizetype start = TextScan::skipSpace(text, colon + 1);
+        qsizetype end = earliest({semicolons.from(start), braces.from(start)}, text.size());
+        while (end > start && TextScan::isSpace(text.at(end - 1)))
+            --end;
+        if (end == start)
             continue;
         const QStringView value = text.sliced(start, end - start).trimmed();
         const QString opacity = opacityOf(value);
-        result += text.sliced(last, end - last);
+        QString &result = rewrite.replace(end, end);
         result += QLatin1String(";--zeran-filter:") + quoted(value.toString());
         if (!opacity.isEmpty())
             result += QLatin1String(";opacity:") + opacity;
-        last = end;
         at = end - 1;
     }
-    if (last == 0)
-        return css;
-    result += text.sliced(last);
-    return result;
+    return rewrite.result();
 }
 
 QString OldStyleSheet::rewriteBehaviors(const QString &css)
 {
-    // "behavior: url(U)", U perhaps quoted and within white space. The search for the end of a
-    // URL is shared, so that many openings that never close read the rest of the sheet once.
+    // "behavior: url(U)", U perhaps quoted and within white space. The searches for the end of
+    // a URL are shared, so that many openings that never close read the rest of the sheet once.
     const QStringView text(css);
-    ForwardSearch urlEnd([text](qsizetype from) {
-        for (qsizetype at = from; at < text.size(); ++at) {
-            const QChar c = text.at(at);
-            if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char(')'))
-                return at;
-        }
-        return qsizetype(-1);
-    });
+    ForwardSearch urlEnds[] = {ForwardSearch(text, QLatin1String("'")),
+                               ForwardSearch(text, QLatin1String("\"")),
+                               ForwardSearch(text, QLatin1String(")"))};
     qsizetype quoteAt = -1;
     qsizetype afterQuote = -1;
     // The index after the ")" that closes a URL whose text ends at stop, or -1.
@@ -225,14 +229,10 @@ QString OldStyleSheet::rewriteBehaviors(const QString &css)
         }
         return afterQuote;
     };
-    QString result;
-    qsizetype last = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (!TextScan::startsName(text, at) ||
-            !TextScan::hasAt(text, at, QLatin1String("behavior")))
-            continue;
+    TextRewrite rewrite(css);
+    for (qsizetype at = 0; (at = TextScan::find(text, QLatin1String("behavior"), at)) >= 0; ++at) {
         const qsizetype colon = TextScan::skipSpace(text, at + 8);
-        if (!TextScan::hasAt(text, colon, QLatin1String(":")))
+        if (!TextScan::startsName(text, at) || !TextScan::hasAt(text, colon, QLatin1String(":")))
             continue;
         const qsizetype url = TextScan::skipSpace(text, colon + 1);
         if (!TextScan::hasAt(text, url, QLatin1String("url(")))
@@ -241,20 +241,16 @@ QString OldStyleSheet::rewriteBehaviors(const QString &css)
         if (TextScan::hasAt(text, start, QLatin1String("'")) ||
             TextScan::hasAt(text, start, QLatin1String("\"")))
             ++start;
-        const qsizetype stop = urlEnd.from(start);
-        if (stop < 0)
+        const qsizetype stop = earliest(
+            {urlEnds[0].from(start), urlEnds[1].from(start), urlEnds[2].from(start)}, text.size());
+        if (stop == text.size())
             break;
         const qsizetype end = closeAfter(stop);
         if (end < 0)
             continue;
-        result += text.sliced(last, at - last);
-        result += QLatin1String("--zeran-behavior:") +
-                  quoted(text.sliced(start, stop - start).trimmed().toString());
-        last = end;
+        rewrite.replace(at, end) += QLatin1String("--zeran-behavior:") +
+                                    quoted(text.sliced(start, stop - start).trimmed().toString());
         at = end - 1;
     }
-    if (last == 0)
-        return css;
-    result += text.sliced(last);
-    return result;
+    return rewrite.result();
 }

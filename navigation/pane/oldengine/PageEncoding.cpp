@@ -44,8 +44,7 @@ QStringView charsetNameAt(QStringView head, qsizetype at)
 // The charset of the first "<meta" tag that names one; a tag naming several gives its last.
 QByteArray metaCharset(QStringView head)
 {
-    for (qsizetype at = 0;
-         (at = head.indexOf(QLatin1String("<meta"), at, Qt::CaseInsensitive)) >= 0;) {
+    for (qsizetype at = 0; (at = TextScan::find(head, QLatin1String("<meta"), at)) >= 0;) {
         if (at + 5 == head.size() || !TextScan::isSpace(head.at(at + 5))) {
             ++at;
             continue;
@@ -56,8 +55,7 @@ QByteArray metaCharset(QStringView head)
         QStringView charset;
         const QStringView tag = head.first(tagEnd);
         for (qsizetype word = at + 6;
-             (word = tag.indexOf(QLatin1String("charset"), word, Qt::CaseInsensitive)) >= 0;
-             ++word) {
+             (word = TextScan::find(tag, QLatin1String("charset"), word)) >= 0; ++word) {
             const QStringView name = charsetNameAt(head, word);
             if (!name.isEmpty())
                 charset = name;

@@ -1,5 +1,18 @@
 #include "navigation/pane/oldengine/TextScan.h"
 
+namespace {
+
+// Whether c is w, or w in the other case when w is an ASCII letter.
+bool sameLetter(char16_t c, char16_t w)
+{
+    if (c == w)
+        return true;
+    const char16_t lower = w | 0x20;
+    return lower >= u'a' && lower <= u'z' && (c | 0x20) == lower;
+}
+
+} // namespace
+
 bool TextScan::isSpace(QChar c)
 {
     const char16_t u = c.unicode();
@@ -38,8 +51,35 @@ qsizetype TextScan::skipDigits(QStringView text, qsizetype from)
 
 bool TextScan::hasAt(QStringView text, qsizetype at, QLatin1String word)
 {
-    return at >= 0 && at <= text.size() - word.size() &&
-           text.sliced(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+    if (at < 0 || at > text.size() - word.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (!sameLetter(text.at(at + i).unicode(), word.at(i).unicode()))
+            return false;
+    }
+    return true;
+}
+
+qsizetype TextScan::find(QStringView text, QLatin1String word, qsizetype from)
+{
+    if (word.isEmpty() || from < 0)
+        return -1;
+    const char16_t first = word.at(0).unicode();
+    if (!isLetter(QChar(first))) {
+        // Not a letter: the library's search, which reads many characters at a time.
+        for (qsizetype at = from; (at = text.indexOf(QChar(first), at)) >= 0; ++at) {
+            if (hasAt(text, at, word))
+                return at;
+        }
+        return -1;
+    }
+    const char16_t lower = first | 0x20;
+    const qsizetype last = text.size() - word.size();
+    for (qsizetype at = from; at <= last; ++at) {
+        if ((text.at(at).unicode() | 0x20) == lower && hasAt(text, at, word))
+            return at;
+    }
+    return -1;
 }
 
 bool TextScan::startsName(QStringView text, qsizetype at)

@@ -19,8 +19,11 @@ public:
     static qsizetype skipSpace(QStringView text, qsizetype from);
     // The first index at or after from that holds no digit (the text's size if none).
     static qsizetype skipDigits(QStringView text, qsizetype from);
-    // Whether word lies at index at, in any letter case.
+    // Whether word lies at index at, in any letter case (of its ASCII letters).
     static bool hasAt(QStringView text, qsizetype at, QLatin1String word);
+    // The first index at or after from where word lies, in any letter case; -1 if none. Much
+    // quicker than a search that folds the case of every character.
+    static qsizetype find(QStringView text, QLatin1String word, qsizetype from);
     // Whether a name may start at index at: neither "-" nor a word character comes before it.
     static bool startsName(QStringView text, qsizetype at);
 };
