@@ -7,7 +7,7 @@ QByteArray FuzzInput::bytes(const std::uint8_t *data, std::size_t size)
 
 QByteArray FuzzInput::tiled(const QByteArray &input)
 {
-    if (input.isEmpty())
+    if (input.isEmpty() || input.size() > unitSize)
         return {};
     return input.repeated((tiledSize + input.size() - 1) / input.size());
 }

@@ -33,9 +33,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERAN_GUI=OFF -DZERAN_SANITIZE=ON -DZERAN_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]/%/_fuzzer}"
 
-# Copies the seed files (find's name tests) of the folders, those below 1 MB, into $seeds.
+# Copies the seed files (find's name tests) of the test data, the sample course and fuzz/seeds
+# (short pieces that never close, which a page may repeat), those below 1 MB, into $seeds.
 collect_seeds() {
-    local folders=("$root/tests/data" "$root/course")
+    local folders=("$root/tests/data" "$root/course" "$root/fuzz/seeds")
     find "${folders[@]}" -type f \( "$@" \) -size -1024k -exec cp --backup=numbered {} "$seeds/" \;
 }
 
@@ -53,11 +54,11 @@ fuzz() {
         options=(-dict="$root/fuzz/mhtml.dict" -max_len=4096 -timeout=10)
         collect_seeds -name '*.mht' -o -name '*.mhtml'
     else
-        # Each input is also rewritten repeated to 128 KB (fuzz/FuzzInput.h), which a linear
+        # A short input is also rewritten repeated to 128 KB (fuzz/FuzzInput.h), which a linear
         # rewriter does in milliseconds even under the sanitizers: a second is a slow input.
         options=(-dict="$root/fuzz/oldengine.dict" -max_len=16384 -timeout=1)
         collect_seeds -iname '*.htm' -o -iname '*.html' -o -name '*.css' -o -name '*.htc' \
-            -o -name '*.xml' -o -name '*.js'
+            -o -name '*.xml' -o -name '*.js' -o -name '*.txt'
     fi
     echo "== fuzzing $name for $seconds s from $(find "$seeds" -type f | wc -l) seeds"
     (cd "$build" && "fuzz/${name}_fuzzer" "$corpus" "$seeds" "${options[@]}" \

@@ -64,22 +64,24 @@ qsizetype TextScan::find(QStringView text, QLatin1String word, qsizetype from)
 {
     if (word.isEmpty() || from < 0)
         return -1;
+    // The first character is searched for by the library, which reads many characters at a
+    // time; a letter in both its cases, the other case only up to where the one was found, so
+    // that no character is read twice.
     const char16_t first = word.at(0).unicode();
-    if (!isLetter(QChar(first))) {
-        // Not a letter: the library's search, which reads many characters at a time.
-        for (qsizetype at = from; (at = text.indexOf(QChar(first), at)) >= 0; ++at) {
-            if (hasAt(text, at, word))
-                return at;
+    const bool letter = isLetter(QChar(first));
+    const QChar lower(letter ? char16_t(first | 0x20) : first);
+    const QChar upper(letter ? char16_t(first & ~0x20) : first);
+    for (qsizetype at = from;;) {
+        qsizetype next = text.indexOf(lower, at);
+        if (letter) {
+            const qsizetype other = text.first(next < 0 ? text.size() : next).indexOf(upper, at);
+            if (other >= 0)
+                next = other;
         }
-        return -1;
+        if (next < 0 || hasAt(text, next, word))
+            return next;
+        at = next + 1;
     }
-    const char16_t lower = first | 0x20;
-    const qsizetype last = text.size() - word.size();
-    for (qsizetype at = from; at <= last; ++at) {
-        if ((text.at(at).unicode() | 0x20) == lower && hasAt(text, at, word))
-            return at;
-    }
-    return -1;
 }
 
 bool TextScan::startsName(QStringView text, qsizetype at)
