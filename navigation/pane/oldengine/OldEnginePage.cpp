@@ -57,14 +57,13 @@ ForwardSearch endTagSearch(QStringView text, QLatin1String endTag)
     });
 }
 
-// An element that holds text, found by ElementScan: its start tag ends before content, its end
-// tag starts at end and ends before after.
+// An element that holds text, found by ElementScan: its start tag starts at start and ends
+// before content, its end tag starts at end.
 struct TextElement
 {
     qsizetype start = -1;
     qsizetype content = 0;
     qsizetype end = 0;
-    qsizetype after = 0;
 };
 
 // The elements of one name that hold text, left to right: "<name" followed by white space or
@@ -89,9 +88,8 @@ public:
             const qsizetype end = tagEnd < 0 ? -1 : m_closing.from(tagEnd + 1);
             if (end < 0)
                 break;
-            const qsizetype after = TextScan::skipSpace(m_text, end + m_endTag.size()) + 1;
-            m_from = after;
-            return {at, tagEnd + 1, end, after};
+            m_from = TextScan::skipSpace(m_text, end + m_endTag.size()) + 1;
+            return {at, tagEnd + 1, end};
         }
         m_from = m_text.size();
         return {};
