@@ -197,6 +197,9 @@ QString resolveForm(const QString &page, Form form)
         return qsizetype(-1);
     });
     TextRewrite rewrite(page);
+    // Pages repeat a few conditions (Word's "gte mso 9", "!vml"), each read once in a row.
+    QString lastCondition;
+    bool lastHolds = false;
     qsizetype at = 0;
     while ((at = TextScan::find(text, opening, at)) >= 0) {
         const qsizetype condition = TextScan::skipSpace(text, at + opening.size());
@@ -214,7 +217,12 @@ QString resolveForm(const QString &page, Form form)
             break;
         const qsizetype end = endAfterEndif(text, endif, form);
         QString &result = rewrite.replace(at, end);
-        if (ConditionalComments::holds(text.sliced(condition, close - condition).toString())) {
+        const QStringView conditionText = text.sliced(condition, close - condition);
+        if (conditionText != lastCondition) {
+            lastCondition = conditionText.toString();
+            lastHolds = ConditionalComments::holds(lastCondition);
+        }
+        if (lastHolds) {
             const QStringView inner = text.sliced(content, endif - content);
             result += form == Form::Hidden ? contentOfHidden(inner) : inner;
         }

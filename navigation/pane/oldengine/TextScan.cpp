@@ -64,24 +64,16 @@ qsizetype TextScan::find(QStringView text, QLatin1String word, qsizetype from)
 {
     if (word.isEmpty() || from < 0)
         return -1;
-    // The first character is searched for by the library, which reads many characters at a
-    // time; a letter in both its cases, the other case only up to where the one was found, so
-    // that no character is read twice.
-    const char16_t first = word.at(0).unicode();
-    const bool letter = isLetter(QChar(first));
-    const QChar lower(letter ? char16_t(first | 0x20) : first);
-    const QChar upper(letter ? char16_t(first & ~0x20) : first);
-    for (qsizetype at = from;;) {
-        qsizetype next = text.indexOf(lower, at);
-        if (letter) {
-            const qsizetype other = text.first(next < 0 ? text.size() : next).indexOf(upper, at);
-            if (other >= 0)
-                next = other;
-        }
-        if (next < 0 || hasAt(text, next, word))
-            return next;
-        at = next + 1;
+    // The first character is searched for by the library in one pass over the text: a letter
+    // in either case, anything else as it is (which the library reads many characters at a
+    // time).
+    const QChar first = word.at(0);
+    const Qt::CaseSensitivity cases = isLetter(first) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (qsizetype at = from; (at = text.indexOf(first, at, cases)) >= 0; ++at) {
+        if (hasAt(text, at, word))
+            return at;
     }
+    return -1;
 }
 
 bool TextScan::startsName(QStringView text, qsizetype at)
