@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringView>
 
 // The size of a modal dialog from the features a page gives showModalDialog, as the old engine
 // read them: "dialogWidth:300px; dialogHeight:200px; center:yes". Lengths are pixels with or
@@ -17,5 +18,5 @@ public:
     static constexpr QSize largest{4096, 4096};
 
 private:
-    static int lengthOf(const QString &value, int fallback);
+    static int lengthOf(QStringView value, int fallback);
 };

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // An old-engine page made ready for today's engine before its parser sees it: conditional
 // comments resolved as the old engine resolved them, XML data islands kept as data rather than
@@ -20,5 +21,9 @@ public:
 private:
     static QString keepDataIslands(const QString &page);
     static QString rewriteStyles(const QString &page);
+    static QString rewriteStyleSheets(const QString &page);
+    static QString rewriteStyleAttributes(const QString &page);
     static QString withLayerScript(const QString &page);
+    // Where the page's own content starts, after what must stay first.
+    static qsizetype startOfContent(QStringView page);
 };

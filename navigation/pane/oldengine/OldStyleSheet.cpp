@@ -1,13 +1,10 @@
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 
-#include "navigation/pane/oldengine/TextReplace.h"
-
-#include <QRegularExpression>
+#include "navigation/pane/oldengine/ForwardSearch.h"
+#include "navigation/pane/oldengine/TextRewrite.h"
+#include "navigation/pane/oldengine/TextScan.h"
 
 namespace {
-
-constexpr auto caseless = QRegularExpression::CaseInsensitiveOption;
-
 // Where an "expression(" that opens at from ends: the index after its closing parenthesis,
 // with nested parentheses and quoted strings skipped; -1 when it never closes.
 qsizetype endOfCall(const QString &css, qsizetype from)
@@ -32,22 +29,104 @@ qsizetype endOfCall(const QString &css, qsizetype from)
     return -1;
 }
 
-QString opacityOf(const QString &filter)
+// Whether "opacity", white space, "=", white space and a digit lie at at; the index of the digit,
+// or -1.
+qsizetype opacityDigitsAt(QStringView text, qsizetype at)
 {
-    static const QRegularExpression alpha(QStringLiteral("alpha\\s*\\([^)]*opacity\\s*=\\s*(\\d+)"),
-                                          caseless);
-    const QRegularExpressionMatch match = alpha.match(filter);
-    if (!match.hasMatch())
-        return {};
-    return QString::number(qBound(0, match.captured(1).toInt(), 100) / 100.0);
+    if (!TextScan::hasAt(text, at, QLatin1String("opacity")))
+        return -1;
+    const qsizetype equals = TextScan::skipSpace(text, at + 7);
+    if (!TextScan::hasAt(text, equals, QLatin1String("=")))
+        return -1;
+    const qsizetype digits = TextScan::skipSpace(text, equals + 1);
+    return digits < text.size() && TextScan::isDigit(text.at(digits)) ? digits : -1;
+}
+
+// A percentage as an opacity from 0 to 1, as short as it can be written ("0.5", "0.05", "1").
+QString opacityText(int percent)
+{
+    if (percent == 100)
+        return QStringLiteral("1");
+    if (percent == 0)
+        return QStringLiteral("0");
+    QString text = QStringLiteral("0.") + QLatin1Char(char('0' + percent / 10));
+    if (percent % 10 != 0)
+        text += QLatin1Char(char('0' + percent % 10));
+    return text;
+}
+
+// The opacity of an "alpha(...)" filter: the last "opacity=N" inside the first alpha's
+// parentheses that has one, which end at the first ")".
+QString opacityOf(QStringView filter)
+{
+    for (qsizetype at = 0; (at = TextScan::find(filter, QLatin1String("alpha"), at)) >= 0;) {
+        const qsizetype open = TextScan::skipSpace(filter, at + 5);
+        if (!TextScan::hasAt(filter, open, QLatin1String("("))) {
+            ++at;
+            continue;
+        }
+        qsizetype close = filter.indexOf(QLatin1Char(')'), open + 1);
+        if (close < 0)
+            close = filter.size();
+        const QStringView inside = filter.first(close);
+        qsizetype digits = -1;
+        for (qsizetype word = open + 1;
+             (word = TextScan::find(inside, QLatin1String("opacity"), word)) >= 0; ++word) {
+            const qsizetype found = opacityDigitsAt(filter, word);
+            if (found >= 0)
+                digits = found;
+        }
+        if (digits >= 0) {
+            const int value =
+                filter.sliced(digits, TextScan::skipDigits(filter, digits) - digits).toInt();
+            return opacityText(qBound(0, value, 100));
+        }
+        // An alpha inside these parentheses finds no more in them.
+        at = close + 1;
+    }
+    return {};
+}
+
+// The first of the indexes that is found (not negative), or none.
+qsizetype earliest(std::initializer_list<qsizetype> found, qsizetype none)
+{
+    qsizetype first = none;
+    for (const qsizetype at : found) {
+        if (at >= 0 && at < first)
+            first = at;
+    }
+    return first;
+}
+
+// Where the name of a declaration "name: expression(" starts when "expression" lies at word
+// (the name is letters and "-", starting with a letter, not part of a longer name); -1 when no
+// such declaration has it.
+qsizetype expressionNameStart(QStringView css, qsizetype word)
+{
+    qsizetype colon = word;
+    while (colon > 0 && TextScan::isSpace(css.at(colon - 1)))
+        --colon;
+    if (colon == 0 || css.at(colon - 1) != QLatin1Char(':'))
+        return -1;
+    qsizetype start = colon - 1;
+    while (start > 0 && TextScan::isSpace(css.at(start - 1)))
+        --start;
+    const qsizetype nameEnd = start;
+    while (start > 0 &&
+           (TextScan::isLetter(css.at(start - 1)) || css.at(start - 1) == QLatin1Char('-')))
+        --start;
+    if (start == nameEnd || !TextScan::isLetter(css.at(start)) || !TextScan::startsName(css, start))
+        return -1;
+    return start;
 }
 
 } // namespace
 
 bool OldStyleSheet::needsRewrite(const QString &css)
 {
-    static const QRegularExpression old(QStringLiteral("filter|expression|behavior"), caseless);
-    return old.match(css).hasMatch();
+    return TextScan::find(css, QLatin1String("filter"), 0) >= 0 ||
+           TextScan::find(css, QLatin1String("expression"), 0) >= 0 ||
+           TextScan::find(css, QLatin1String("behavior"), 0) >= 0;
 }
 
 QString OldStyleSheet::rewrite(const QString &css)
@@ -59,7 +138,9 @@ QString OldStyleSheet::rewrite(const QString &css)
 
 QString OldStyleSheet::quoted(const QString &text)
 {
-    QString result = QStringLiteral("\"");
+    QString result;
+    result.reserve(text.size() + text.size() / 8 + 2);
+    result += QLatin1Char('"');
     for (const QChar c : text) {
         if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
             result += QLatin1Char('\\') + c;
@@ -73,43 +154,103 @@ QString OldStyleSheet::quoted(const QString &text)
 
 QString OldStyleSheet::rewriteExpressions(const QString &css)
 {
-    static const QRegularExpression start(
-        QStringLiteral("(?<![-\\w])([a-z][-a-z]*)\\s*:\\s*expression\\s*\\("), caseless);
-    QString result;
-    qsizetype last = 0;
-    qsizetype from = 0;
-    QRegularExpressionMatch match;
-    while ((match = start.match(css, from)).hasMatch()) {
-        const qsizetype open = match.capturedEnd() - 1;
+    // An expression that never closes leaves it and the rest of the sheet as they are.
+    const QStringView text(css);
+    TextRewrite rewrite(css);
+    for (qsizetype word = 0; (word = TextScan::find(text, QLatin1String("expression"), word)) >= 0;
+         ++word) {
+        const qsizetype start = expressionNameStart(text, word);
+        const qsizetype open = TextScan::skipSpace(text, word + 10);
+        if (start < rewrite.end() || !TextScan::hasAt(text, open, QLatin1String("(")))
+            continue;
         const qsizetype end = endOfCall(css, open);
         if (end < 0)
             break;
-        result += QStringView(css).mid(last, match.capturedStart() - last);
-        result += QLatin1String("--zeran-expression-") + match.captured(1).toLower() +
-                  QLatin1Char(':') + quoted(css.mid(open + 1, end - open - 2));
-        last = from = end;
+        qsizetype nameEnd = start;
+        while (TextScan::isLetter(text.at(nameEnd)) || text.at(nameEnd) == QLatin1Char('-'))
+            ++nameEnd;
+        rewrite.replace(start, end)
+            .append(QLatin1String("--zeran-expression-"))
+            .append(text.sliced(start, nameEnd - start).toString().toLower())
+            .append(QLatin1Char(':'))
+            .append(quoted(css.mid(open + 1, end - open - 2)));
+        word = end - 1;
     }
-    return last == 0 ? css : result + css.mid(last);
+    return rewrite.result();
 }
 
 QString OldStyleSheet::rewriteFilters(const QString &css)
 {
-    static const QRegularExpression filter(
-        QStringLiteral("(?<![-\\w])filter\\s*:\\s*([^;}]*[^;}\\s])"), caseless);
-    return TextReplace::each(css, filter, [](const QRegularExpressionMatch &match) {
-        const QString value = match.captured(1).trimmed();
+    // "filter:" and a value that runs to ";" or "}" and ends with its last character that is no
+    // white space.
+    const QStringView text(css);
+    ForwardSearch semicolons(text, QLatin1String(";"));
+    ForwardSearch braces(text, QLatin1String("}"));
+    TextRewrite rewrite(css);
+    for (qsizetype at = 0; (at = TextScan::find(text, QLatin1String("filter"), at)) >= 0; ++at) {
+        const qsizetype colon = TextScan::skipSpace(text, at + 6);
+        if (!TextScan::startsName(text, at) || !TextScan::hasAt(text, colon, QLatin1String(":")))
+            continue;
+        const qsizetype start = TextScan::skipSpace(text, colon + 1);
+        qsizetype end = earliest({semicolons.from(start), braces.from(start)}, text.size());
+        while (end > start && TextScan::isSpace(text.at(end - 1)))
+            --end;
+        if (end == start)
+            continue;
+        const QStringView value = text.sliced(start, end - start).trimmed();
         const QString opacity = opacityOf(value);
-        return match.captured(0) + QLatin1String(";--zeran-filter:") + quoted(value) +
-               (opacity.isEmpty() ? QString() : QLatin1String(";opacity:") + opacity);
-    });
+        QString &result = rewrite.replace(end, end);
+        result += QLatin1String(";--zeran-filter:") + quoted(value.toString());
+        if (!opacity.isEmpty())
+            result += QLatin1String(";opacity:") + opacity;
+        at = end - 1;
+    }
+    return rewrite.result();
 }
 
 QString OldStyleSheet::rewriteBehaviors(const QString &css)
 {
-    static const QRegularExpression behavior(
-        QStringLiteral("(?<![-\\w])behavior\\s*:\\s*url\\(\\s*['\"]?([^'\")]*)['\"]?\\s*\\)"),
-        caseless);
-    return TextReplace::each(css, behavior, [](const QRegularExpressionMatch &match) {
-        return QLatin1String("--zeran-behavior:") + quoted(match.captured(1).trimmed());
-    });
+    // "behavior: url(U)", U perhaps quoted and within white space. The searches for the end of
+    // a URL are shared, so that many openings that never close read the rest of the sheet once.
+    const QStringView text(css);
+    ForwardSearch urlEnds[] = {ForwardSearch(text, QLatin1String("'")),
+                               ForwardSearch(text, QLatin1String("\"")),
+                               ForwardSearch(text, QLatin1String(")"))};
+    qsizetype quoteAt = -1;
+    qsizetype afterQuote = -1;
+    // The index after the ")" that closes a URL whose text ends at stop, or -1.
+    const auto closeAfter = [&](qsizetype stop) {
+        if (text.at(stop) == QLatin1Char(')'))
+            return stop + 1;
+        if (quoteAt != stop) {
+            quoteAt = stop;
+            const qsizetype paren = TextScan::skipSpace(text, stop + 1);
+            afterQuote = TextScan::hasAt(text, paren, QLatin1String(")")) ? paren + 1 : -1;
+        }
+        return afterQuote;
+    };
+    TextRewrite rewrite(css);
+    for (qsizetype at = 0; (at = TextScan::find(text, QLatin1String("behavior"), at)) >= 0; ++at) {
+        const qsizetype colon = TextScan::skipSpace(text, at + 8);
+        if (!TextScan::startsName(text, at) || !TextScan::hasAt(text, colon, QLatin1String(":")))
+            continue;
+        const qsizetype url = TextScan::skipSpace(text, colon + 1);
+        if (!TextScan::hasAt(text, url, QLatin1String("url(")))
+            continue;
+        qsizetype start = TextScan::skipSpace(text, url + 4);
+        if (TextScan::hasAt(text, start, QLatin1String("'")) ||
+            TextScan::hasAt(text, start, QLatin1String("\"")))
+            ++start;
+        const qsizetype stop = earliest(
+            {urlEnds[0].from(start), urlEnds[1].from(start), urlEnds[2].from(start)}, text.size());
+        if (stop == text.size())
+            break;
+        const qsizetype end = closeAfter(stop);
+        if (end < 0)
+            continue;
+        rewrite.replace(at, end) += QLatin1String("--zeran-behavior:") +
+                                    quoted(text.sliced(start, stop - start).trimmed().toString());
+        at = end - 1;
+    }
+    return rewrite.result();
 }

@@ -55,6 +55,13 @@ void ConditionalCommentsTest::conditionsHoldAsForIe7_data()
     for (const auto &[condition, holds] : rows)
         QTest::newRow(condition[0] ? condition : "empty")
             << QString::fromLatin1(condition) << holds;
+    // Nested or long beyond any real condition: not read, so it does not hold.
+    QTest::newRow("nested 64 deep")
+        << QString(64, QLatin1Char('(')) + QStringLiteral("IE") + QString(64, QLatin1Char(')'))
+        << false;
+    QTest::newRow("64 negations") << QString(64, QLatin1Char('!')) + QStringLiteral("IE") << false;
+    QTest::newRow("2000 characters")
+        << QStringLiteral("IE") + QString(1998, QLatin1Char(' ')) << false;
 }
 
 void ConditionalCommentsTest::conditionsHoldAsForIe7()
@@ -99,6 +106,21 @@ void ConditionalCommentsTest::commentsResolveInPlace_data()
                                             << "<!-- [note] -->a<!--if IE-->";
     QTest::newRow("unclosed stays as it is") << "a<!--[if IE]>b"
                                              << "a<!--[if IE]>b";
+    QTest::newRow("unclosed after a closed one stays, and all after it")
+        << "<!--[if IE]>x<![endif]-->a<!--[if IE]>b<!--[if !IE]>c<![endif]>"
+        << "xa<!--[if IE]>b<!--[if !IE]>c<![endif]>";
+    QTest::newRow("condition that never closes stays") << "a<!--[if IE>b<![endif]-->c"
+                                                       << "a<!--[if IE>b<![endif]-->c";
+    QTest::newRow("condition whose bracket no \">\" follows stays") << "a<!--[if IE]b<![endif]-->c"
+                                                                    << "a<!--[if IE]b<![endif]-->c";
+    QTest::newRow("the first endif of its form ends the comment")
+        << "<!--[if IE]>a<![endif]>b<!--[if !IE]>c<![endif]-->d<![endif]-->"
+        << "a<![endif]>b<!--[if !IE]>cd<![endif]-->";
+    QTest::newRow("revealed, never closed") << "a<![if !IE]>b<![endif]--><![if IE]>"
+                                            << "a<![if !IE]>b<![endif]--><![if IE]>";
+    QTest::newRow("thousands of openings")
+        << QString(QStringLiteral("<!--[if IE]>")).repeated(3000)
+        << QString(QStringLiteral("<!--[if IE]>")).repeated(3000);
 }
 
 void ConditionalCommentsTest::commentsResolveInPlace()

@@ -18,6 +18,8 @@ private slots:
     void layerComesBeforeThePagesScripts_data();
     void layerComesBeforeThePagesScripts();
     void dataIslandsStayData();
+    void rewritesWhatClosesOnly_data();
+    void rewritesWhatClosesOnly();
     void styleAttributesKeepTheirQuoting();
     void bytesBeyondAsciiSurvive();
     void hasTheLayerScript();
@@ -118,6 +120,55 @@ void OldEnginePageTest::dataIslandsStayData()
     QVERIFY2(page.contains("<XML ID=f SRC=\"a.xml\"></XML><?xml:namespace prefix=o ns=\"urn:x\" />"
                            "<xmp>x</xmp>"),
              page);
+}
+
+void OldEnginePageTest::rewritesWhatClosesOnly_data()
+{
+    // Islands, style sheets, style attributes and comments that never close are left as they
+    // are, and so is what they would have taken in; what closes before them is rewritten.
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QByteArray>("rewritten");
+    QTest::newRow("island that never closes")
+        << QByteArray("<p>a<xml id=q><quiz><p>1</p>") << QByteArray("<p>a<xml id=q><quiz><p>1</p>");
+    QTest::newRow("island after a closed one")
+        << QByteArray("<xml id=a><q/></xml><xml id=b><q/>")
+        << QByteArray("<xml id=a><script type=\"text/x-zeran-xml\"><q/></script></xml>"
+                      "<xml id=b><q/>");
+    QTest::newRow("island whose start tag never ends")
+        << QByteArray("<p>a</p><xml id=q") << QByteArray("<p>a</p><xml id=q");
+    QTest::newRow("thousands of islands that never close")
+        << QByteArray("<xml><q>").repeated(3000) << QByteArray("<xml><q>").repeated(3000);
+    QTest::newRow("style sheet that never closes")
+        << QByteArray("<style>.a{filter:alpha(opacity=50)}")
+        << QByteArray("<style>.a{filter:alpha(opacity=50)}");
+    QTest::newRow("style sheet after a closed one")
+        << QByteArray("<style>a{filter:x}</style><style>b{filter:y}")
+        << QByteArray("<style>a{filter:x;--zeran-filter:\"x\"}</style><style>b{filter:y}");
+    QTest::newRow("style attribute whose quote never closes")
+        << QByteArray("<p style=\"filter:alpha(opacity=50)>text")
+        << QByteArray("<p style=\"filter:alpha(opacity=50)>text");
+    QTest::newRow("unclosed style attribute gives way to the next in the tag")
+        << QByteArray("<p style=\"x style='filter:alpha(opacity=20)'>")
+        << QByteArray("<p style=\"x style=\"filter:alpha(opacity=20);--zeran-filter:&quot;"
+                      "alpha(opacity=20)&quot;;opacity:0.2\">");
+    QTest::newRow("tags that never end keep their style attribute")
+        << QByteArray("<p<p<p style='filter:x'")
+        << QByteArray("<p<p<p style=\"filter:x;--zeran-filter:&quot;x&quot;\"");
+    QTest::newRow("no style attribute after the tag's end")
+        << QByteArray("<p>x style='filter:x'") << QByteArray("<p>x style='filter:x'");
+    QTest::newRow("thousands of tags that never end")
+        << QByteArray("<a filter ").repeated(3000) << QByteArray("<a filter ").repeated(3000);
+    QTest::newRow("comment that never ends at the top")
+        << QByteArray("<!--[if IE]><script>a()</script>")
+        << QByteArray("<!--[if IE]><script>a()</script>");
+}
+
+void OldEnginePageTest::rewritesWhatClosesOnly()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QByteArray, rewritten);
+    QCOMPARE(OldEnginePage::rewrite(html),
+             "<script src=\"/.zeran-layer/old-engine.js\"></script>" + rewritten);
 }
 
 void OldEnginePageTest::styleAttributesKeepTheirQuoting()

@@ -38,6 +38,33 @@ void OldStyleSheetTest::rewritesOldDeclarations_data()
         << "--zeran-expression-top:\"\\A   this.offsetTop + ')'\\A \"";
     QTest::newRow("unclosed expression stays") << "width: expression(a("
                                                << "width: expression(a(";
+    QTest::newRow("expressions after an unclosed one stay")
+        << "a:expression(b); c:expression(d(; e:expression(f)"
+        << "--zeran-expression-a:\"b\"; c:expression(d(; e:expression(f)";
+    QTest::newRow("expression with a string that never ends stays")
+        << "width: expression(\"a)\" + b"
+        << "width: expression(\"a)\" + b";
+    QTest::newRow("vendor expression stays") << "-ms-width:expression(a)"
+                                             << "-ms-width:expression(a)";
+    QTest::newRow("alpha whose parenthesis never closes")
+        << "filter:alpha(opacity=40"
+        << "filter:alpha(opacity=40;--zeran-filter:\"alpha(opacity=40\";opacity:0.4";
+    QTest::newRow("first alpha that has an opacity")
+        << "filter:alpha(style=1) alpha(opacity=20 opacity=30)}"
+        << "filter:alpha(style=1) alpha(opacity=20 opacity=30);--zeran-filter:\"alpha(style=1) "
+           "alpha(opacity=20 opacity=30)\";opacity:0.3}";
+    QTest::newRow("alphas that never close, without an opacity")
+        << "filter:" + QString(QStringLiteral("alpha(")).repeated(3)
+        << "filter:alpha(alpha(alpha(;--zeran-filter:\"alpha(alpha(alpha(\"";
+    QTest::newRow("filter without a value") << "filter: ;filter:}"
+                                            << "filter: ;filter:}";
+    QTest::newRow("behavior whose url never closes stays") << "behavior:url(a.htc"
+                                                           << "behavior:url(a.htc";
+    QTest::newRow("behavior with something after its quote stays") << "behavior:url('a.htc' x)"
+                                                                   << "behavior:url('a.htc' x)";
+    QTest::newRow("behaviors that never close, then one that does")
+        << "behavior:url(behavior:url(behavior: url( \"b.htc\" )"
+        << "behavior:url(behavior:url(--zeran-behavior:\"b.htc\"";
     QTest::newRow("behavior") << "A { behavior: url('hover.htc') }"
                               << "A { --zeran-behavior:\"hover.htc\" }";
     QTest::newRow("behavior with a Windows path") << "behavior:url(beh\\menu.htc)"
