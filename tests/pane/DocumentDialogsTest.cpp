@@ -32,7 +32,7 @@ public:
     Reader()
     {
         connect(&m_timer, &QTimer::timeout, this, &Reader::look);
-        m_timer.start(30);
+        m_timer.start(100);
     }
 
     void closeWith(Closing closing) { m_closing = closing; }
@@ -44,10 +44,14 @@ private:
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog)
             dialog = openDocumentDialog();
-        if (!dialog || dialog == m_last || !dialog->isVisible())
+        if (!dialog || !dialog->isVisible())
             return;
-        m_last = dialog;
-        ++m_seen;
+        // A dialog is counted once; it is asked to close again until it has, as a key that
+        // comes while it is still being shown may go unheard.
+        if (dialog != m_last) {
+            m_last = dialog;
+            ++m_seen;
+        }
         close(dialog);
     }
 
