@@ -1130,7 +1130,11 @@
             },
             get htmlText() { return escapedHtml(textRange.text); },
             parentElement: () => field,
-            select() { field.setSelectionRange(bounds.start, bounds.end); },
+            select() {
+                if (document.activeElement !== field)
+                    field.focus();
+                field.setSelectionRange(bounds.start, bounds.end);
+            },
             scrollIntoView(alignToTop) { field.scrollIntoView(alignToTop !== false); },
             moveToElementText(element) {
                 if (element === field) {
@@ -1341,11 +1345,11 @@
         }
 
         function reportAttributes(records) {
-            const after = valuesAfter(records);
-            records.forEach((record, i) => {
+            const heard = records.filter(record => listens(record.target) &&
+                record.attributeName !== 'onpropertychange');
+            const after = valuesAfter(heard);
+            heard.forEach((record, i) => {
                 const element = record.target;
-                if (!listens(element) || record.attributeName === 'onpropertychange')
-                    return;
                 const names = record.attributeName === 'style' ? styleChanges(record.oldValue, after[i])
                     : [propertyNameOf(element, record.attributeName)];
                 for (const name of names)
