@@ -927,19 +927,23 @@
         return box.innerHTML;
     }
 
-    // findText's flags: 2 whole words, 4 match case.
+    // findText's flags: 2 whole words, 4 match case. A space in what is sought stands for any
+    // run of white space in the text, as the source's line breaks showed as spaces.
     function findIn(text, wanted, backward, flags) {
-        const matchCase = (flags & 4) !== 0;
-        const fold = value => (matchCase || value.toLowerCase().length !== value.length ? value : value.toLowerCase());
-        const haystack = fold(text);
-        const needle = fold(wanted);
-        const isWordCharacter = index => /[\p{L}\p{N}_]/u.test(text.charAt(index));
-        const wholeWord = index => (flags & 2) === 0 ||
-            (!isWordCharacter(index - 1) && !isWordCharacter(index + needle.length));
-        let index = backward ? haystack.lastIndexOf(needle) : haystack.indexOf(needle);
-        while (index >= 0 && !wholeWord(index))
-            index = backward ? haystack.lastIndexOf(needle, index - 1) : haystack.indexOf(needle, index + 1);
-        return needle ? index : -1;
+        const words = String(wanted).trim().split(/\s+/).filter(Boolean);
+        if (!words.length)
+            return null;
+        const edge = (flags & 2) !== 0 ? ['(?<![\\p{L}\\p{N}_])', '(?![\\p{L}\\p{N}_])'] : ['', ''];
+        const pattern = new RegExp(edge[0] + words.map(word => word.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'))
+            .join('\\s+') + edge[1], 'gu' + ((flags & 4) !== 0 ? '' : 'i'));
+        let found = null;
+        let match;
+        while ((match = pattern.exec(text))) {
+            found = { index: match.index, length: match[0].length };
+            if (!backward)
+                break;
+        }
+        return found;
     }
 
     // "StartToEnd": this range's start against the other's end (the DOM names it the other way).
@@ -1031,12 +1035,11 @@
                         scope.setEnd(range.endContainer, range.endOffset);
                 }
                 const found = textBetween(scope);
-                const wanted = String(search);
-                const index = findIn(found.text, wanted, backward, Number(flags) || 0);
-                if (index < 0)
+                const match = findIn(found.text, search, backward, Number(flags) || 0);
+                if (!match)
                     return false;
-                range.setStart(...pointAt(found, index, false));
-                range.setEnd(...pointAt(found, index + wanted.length, true));
+                range.setStart(...pointAt(found, match.index, false));
+                range.setEnd(...pointAt(found, match.index + match.length, true));
                 return true;
             },
             pasteHTML(html) {
@@ -1154,12 +1157,11 @@
                 const scopeStart = backward ? 0 : bounds.start;
                 const scopeEnd = backward ? (bounds.start === bounds.end ? bounds.start : bounds.end)
                     : bounds.start === bounds.end ? length() : bounds.end;
-                const wanted = String(search);
-                const index = findIn(field.value.slice(scopeStart, scopeEnd), wanted, backward, Number(flags) || 0);
-                if (index < 0)
+                const match = findIn(field.value.slice(scopeStart, scopeEnd), search, backward, Number(flags) || 0);
+                if (!match)
                     return false;
-                bounds.start = scopeStart + index;
-                bounds.end = bounds.start + wanted.length;
+                bounds.start = scopeStart + match.index;
+                bounds.end = bounds.start + match.length;
                 return true;
             },
             pasteHTML(html) {
@@ -1256,7 +1258,7 @@
     guarded('onpropertychange', () => {
         const handlers = new WeakMap();
         const listening = new WeakSet();
-        const dispatching = new WeakMap(); // element -> the names being told, told only once
+        const dispatching = new WeakMap(); // element -> names whose handlers run: told once, not again
 
         function listens(element) {
             return listening.has(element) || handlers.has(element) ||
@@ -1300,7 +1302,7 @@
             return attribute;
         }
 
-        function styleNames(cssText) {
+        function styleValues(cssText) {
             const style = makeElement('div').style;
             style.cssText = cssText || '';
             const values = new Map();
@@ -1314,8 +1316,8 @@
         }
 
         function styleChanges(before, after) {
-            const old = styleNames(before);
-            const now = styleNames(after);
+            const old = styleValues(before);
+            const now = styleValues(after);
             const changed = new Set();
             for (const [name, value] of now) {
                 if (old.get(name) !== value)
@@ -1371,15 +1373,19 @@
             },
         });
         const attachEvent = Element.prototype.attachEvent;
-        defineValue(Element.prototype, 'attachEvent', function (name, handler) {
-            if (/^(on)?propertychange$/i.test(String(name)))
-                listening.add(this);
-            return attachEvent.apply(this, arguments);
-        });
+        if (typeof attachEvent === 'function') {
+            defineValue(Element.prototype, 'attachEvent', function (name, handler) {
+                if (/^(on)?propertychange$/i.test(String(name)))
+                    listening.add(this);
+                return attachEvent.apply(this, arguments);
+            });
+        }
 
         // Property setters tell of their change at once.
         function tellOnSet(prototype, name, propertyName) {
             const original = Object.getOwnPropertyDescriptor(prototype, name);
+            if (!original || !original.set)
+                return;
             define(prototype, name, {
                 get: original.get,
                 set(value) {
