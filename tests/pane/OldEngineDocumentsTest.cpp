@@ -33,7 +33,7 @@ const QString constructs = QStringLiteral(ZERAN_TEST_DATA "/old-engine-course/le
 // One construct page of each kind; each sets window.report to {construct: "ok" or what it saw}.
 const char *const constructPages[] = {"events",  "all",   "styles", "data",  "conditional",
                                       "windows", "modal", "vml",    "sound", "vbscript",
-                                      "quiz",    "bad",   "modern", "reads"};
+                                      "quiz",    "bad",   "modern", "reads", "textrange"};
 
 QByteArray quotedPrintable(const QByteArray &bytes)
 {
