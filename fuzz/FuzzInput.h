@@ -14,7 +14,7 @@ class FuzzInput
 {
 public:
     static constexpr qsizetype unitSize = 64;
-    static constexpr qsizetype tiledSize = 128 * 1024;
+    static constexpr qsizetype tiledSize = 256 * 1024;
 
     static QByteArray bytes(const std::uint8_t *data, std::size_t size);
     // A non-empty input of at most unitSize bytes repeated until it is at least tiledSize long;

@@ -54,9 +54,11 @@ fuzz() {
         options=(-dict="$root/fuzz/mhtml.dict" -max_len=4096 -timeout=10)
         collect_seeds -name '*.mht' -o -name '*.mhtml'
     else
-        # A short input is also rewritten repeated to 128 KB (fuzz/FuzzInput.h), which a linear
-        # rewriter does in milliseconds even under the sanitizers: a second is a slow input.
-        options=(-dict="$root/fuzz/oldengine.dict" -max_len=16384 -timeout=1)
+        # A short input is also rewritten repeated to 256 KB (fuzz/FuzzInput.h), which a linear
+        # rewriter does within a tenth of a second even under the sanitizers, and a rewriting
+        # that reads the page again for every piece in seconds: two seconds is a slow input,
+        # with room for a machine that is busy with something else.
+        options=(-dict="$root/fuzz/oldengine.dict" -max_len=16384 -timeout=2)
         collect_seeds -iname '*.htm' -o -iname '*.html' -o -name '*.css' -o -name '*.htc' \
             -o -name '*.xml' -o -name '*.js' -o -name '*.txt'
     fi

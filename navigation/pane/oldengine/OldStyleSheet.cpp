@@ -5,6 +5,7 @@
 #include "navigation/pane/oldengine/TextScan.h"
 
 namespace {
+
 // Where an "expression(" that opens at from ends: the index after its closing parenthesis,
 // with nested parentheses and quoted strings skipped; -1 when it never closes.
 qsizetype endOfCall(const QString &css, qsizetype from)
