@@ -6,6 +6,7 @@
 // for a megabyte at every size. Prints figures only.
 //
 //   zeran_rewrite_bench [KB...]
+#include "WordLesson.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 
@@ -23,31 +24,6 @@ namespace {
 // Rounds of a measurement run until this much time has passed, so that small pages are timed
 // over many rounds and large ones once.
 constexpr qint64 leastNanoseconds = 200'000'000;
-
-QByteArray wordLesson()
-{
-    QByteArray page =
-        "<html xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:"
-        "office:office\">\r\n<head>\r\n<meta http-equiv=Content-Type content=\"text/html; "
-        "charset=windows-1251\">\r\n<title>\xd3\xf0\xee\xea</title>\r\n"
-        "<!--[if gte mso 9]><xml><o:DocumentProperties><o:Author>A</o:Author>"
-        "</o:DocumentProperties></xml><![endif]-->\r\n"
-        "<style>\r\np.MsoNormal { margin:0cm; font-size:12.0pt; font-family:\"Times New Roman\" }"
-        "\r\n.fade { filter:alpha(opacity=60) }\r\n</style>\r\n"
-        "<!--[if IE]><script>window.oldEngine = true;</script><![endif]-->\r\n"
-        "<xml id=quiz><quiz><q n=\"1\">\xc2\xee\xef\xf0\xee\xf1</q></quiz></xml>\r\n"
-        "</head>\r\n<body lang=RU>\r\n";
-    const QByteArray sentence = "\xc7\xe5\xf0\xe0\xed\xe8\xf1\xf2\xe8\xea\xe0 = "
-                                "\xed\xe0\xf3\xea\xe0 \xee \xe7\xe5\xf0\xe0\xed\xe0\xf5. ";
-    for (int row = 0; page.size() < 60000; ++row) {
-        page +=
-            "<p class=MsoNormal style='text-indent:35.4pt'>" + sentence.repeated(4) + "</p>\r\n";
-        if (row % 20 == 0)
-            page += "<table border=1><tr><td class=fade style=\"filter:alpha(opacity=40)\">" +
-                    QByteArray::number(row) + "</td><td>" + sentence + "</td></tr></table>\r\n";
-    }
-    return page + "<script>document.title = document.title;</script>\r\n</body>\r\n</html>\r\n";
-}
 
 struct Shape
 {
@@ -101,7 +77,7 @@ int main(int argc, char *argv[])
     if (sizes.isEmpty())
         sizes = {4 * 1024 * 1024, 50 * 1024 * 1024};
     const Shape shapes[] = {
-        {"page: Word lessons", wordLesson(), rewritePage},
+        {"page: Word lessons", WordLesson::page(), rewritePage},
         {"page: data islands that never close", "<xml id=q><quiz><p>1</p>\r\n", rewritePage},
         {"page: conditional comments never closed", "<!--[if IE]><p>ie</p>\r\n", rewritePage},
         {"page: comments closed in the other form", "<!--[if IE]><p>ie</p><![endif]>\r\n",
