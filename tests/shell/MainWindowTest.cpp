@@ -46,6 +46,7 @@ private slots:
     void startsMaximizedWhenTheStateIsReportedLate();
     void paneFillsTheWidthAfterEverySizeChange();
 
+    void documentAskedForBeforeTheWindowShowsStays();
     void treeClickLoadsDocument_data();
     void treeClickLoadsDocument();
     void clickRules();
@@ -279,6 +280,18 @@ void MainWindowTest::paneFillsTheWidthAfterEverySizeChange()
 QString MainWindowTest::pageText()
 {
     return PageProbe::text(parts->Wb->page());
+}
+
+// The renderer for the first lesson is made ready once the window is on the screen, unless a
+// document has been asked for by then: that document stays.
+void MainWindowTest::documentAskedForBeforeTheWindowShowsStays()
+{
+    parts->Wb->openDocument(DocumentPath::programFolder() + "lek/2.htm");
+    showMaximizedAndSettle();
+    QVERIFY(Wait::until([this] { return pageText().startsWith("Урок 2."); }, 20000));
+    QTest::qWait(1000);
+    QVERIFY(parts->Wb->url().toLocalFile().endsWith("lek/2.htm"));
+    QVERIFY2(pageText().startsWith("Урок 2."), qPrintable(pageText()));
 }
 
 void MainWindowTest::treeClickLoadsDocument_data()
