@@ -5,7 +5,7 @@
 #include <QWindow>
 
 WindowSizeGuard::WindowSizeGuard(QWidget *window)
-    : QObject(window), m_window(window), m_normalSize(window->size())
+    : QObject(window), m_window(window), m_rule(window->size())
 {
     m_settleTimer.setSingleShot(true);
     m_settleTimer.setInterval(settleMs);
@@ -15,10 +15,16 @@ WindowSizeGuard::WindowSizeGuard(QWidget *window)
 
 bool WindowSizeGuard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        // The window manager's reports come spontaneously; the program's own asks do not.
+        if (!event->spontaneous())
+            m_rule.programAsked(m_window->windowState());
         m_settleTimer.start();
+    }
     if (event->type() == QEvent::Resize) {
-        tellSize(static_cast<QResizeEvent *>(event)->size());
+        const QSize size = static_cast<QResizeEvent *>(event)->size();
+        m_rule.sizeGiven(size);
+        tellSize(size);
         // The window manager tells the new size and the new state separately; judge the size
         // only once both have arrived.
         if (m_window->isVisible())
@@ -35,18 +41,12 @@ void WindowSizeGuard::tellSize(QSize size)
 
 void WindowSizeGuard::settle()
 {
-    if (inNormalState() && m_window->size() != m_normalSize) {
-        m_window->resize(m_normalSize);
+    if (m_rule.takesBack(m_window->size(), m_window->windowState())) {
+        m_window->resize(m_rule.normalSize());
         return;
     }
     // The window manager may report the new width of the border only after the new size.
     tellSize(m_window->size());
-}
-
-bool WindowSizeGuard::inNormalState() const
-{
-    return !(m_window->windowState() &
-             (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
 }
 
 int WindowSizeGuard::frameWidth() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/FixedBorderRule.h"
+
 #include <QObject>
 #include <QSize>
 #include <QTimer>
@@ -8,7 +10,8 @@ class QWidget;
 
 // Keeps a window with a fixed border at the size it was created with in the normal state.
 // Window managers that allow maximizing only resizable windows get a resizable window, and a
-// size left by dragging its border is taken back once the drag has settled. Around every size
+// size left by dragging its border is taken back once the drag has settled (FixedBorderRule
+// tells which sizes are taken back). Around every size
 // change, and once more when the window manager has told everything about it, it tells the
 // window its outer width (the border included), so that the window can place its contents.
 class WindowSizeGuard : public QObject
@@ -34,11 +37,10 @@ protected:
 private:
     void tellSize(QSize size);
     void settle();
-    bool inNormalState() const;
     // The width of the window's border, left and right together.
     int frameWidth() const;
 
     QWidget *m_window;
-    QSize m_normalSize;
+    FixedBorderRule m_rule;
     QTimer m_settleTimer;
 };

@@ -13,6 +13,7 @@
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPath.h"
 #include "navigation/pane/DocumentPane.h"
+#include "shell/AfterFirstPaint.h"
 #include "shell/OwnedWindow.h"
 #include "shell/PaneWidthRule.h"
 #include "shell/WindowSizeGuard.h"
@@ -71,7 +72,14 @@ void TForm1::createDocumentPane()
 {
     Wb = new DocumentPane(profile.get(), DocumentPath::programFolder(), client);
     Wb->setGeometry(324, 72, 181, 241);
-    Wb->prepareFor(DocumentPath::of(CourseLibrary::lesson(0)));
+    // The renderer for the first lesson is started once the window is on the screen: started
+    // sooner, it holds the window back on a busy machine. A document asked for by then needs
+    // no empty one before it.
+    connect(Wb, &DocumentPane::documentRequested, this, [this] { m_documentRequested = true; });
+    AfterFirstPaint::run(this, [this] {
+        if (!m_documentRequested)
+            Wb->prepareFor(DocumentPath::of(CourseLibrary::lesson(0)));
+    });
 }
 
 void TForm1::createPageControl()

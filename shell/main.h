@@ -93,4 +93,6 @@ private:
 
     // Keeps the fixed border's size and calls FormCanResize and FormResize around each change.
     WindowSizeGuard *m_sizeGuard = nullptr;
+    // A document has been asked for since the window was made.
+    bool m_documentRequested = false;
 };

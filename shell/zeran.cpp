@@ -12,8 +12,10 @@ int main(int, char *argv[])
     QApplication application(qtArgc, argv);
     ProgramSetup::afterApplication();
     TForm1 Form1;
+    Form1.showMaximized();
+    // The About window is made once the main window has asked to be shown, which need not wait
+    // for it.
     TForm2 Form2;
     Form1.setAboutWindow(&Form2);
-    Form1.showMaximized();
     return application.exec();
 }

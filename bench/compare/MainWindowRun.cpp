@@ -21,11 +21,11 @@ int main(int, char *argv[])
     ProgramSetup::afterApplication();
     TForm1 Form1;
     const MainWindowParts parts(Form1);
-    TForm2 Form2;
-    Form1.setAboutWindow(&Form2);
     BenchProbe probe;
     probe.watchFirstPaint(&Form1);
     Form1.showMaximized();
+    TForm2 Form2;
+    Form1.setAboutWindow(&Form2);
     if (!probe.waitForFirstPaint())
         return 1;
 

@@ -6,6 +6,7 @@
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPath.h"
 #include "navigation/pane/DocumentPane.h"
+#include "shell/WindowSizeGuard.h"
 #include "shell/main.h"
 #include "support/MainWindowParts.h"
 #include "support/PageProbe.h"
@@ -13,12 +14,16 @@
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QWebEnginePage>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 
 class MainWindowTest : public QObject
@@ -38,8 +43,10 @@ private slots:
 
     void startsMaximizedAndRestoresToCreationSize();
     void borderDragIsTakenBack();
+    void startsMaximizedWhenTheStateIsReportedLate();
     void paneFillsTheWidthAfterEverySizeChange();
 
+    void documentAskedForBeforeTheWindowShowsStays();
     void treeClickLoadsDocument_data();
     void treeClickLoadsDocument();
     void clickRules();
@@ -50,6 +57,7 @@ private slots:
 
 private:
     void showMaximizedAndSettle();
+    void reportWindowState(const QByteArrayList &states);
     QString pageText();
 
     TForm1 *window = nullptr;
@@ -196,6 +204,57 @@ void MainWindowTest::borderDragIsTakenBack()
     QTRY_COMPARE(parts->client->size(), TForm1::clientSizeAtCreation);
 }
 
+// A window manager reports a window's state in the window's _NET_WM_STATE property; the test
+// writes the property itself, as a window manager would that reports late.
+void MainWindowTest::reportWindowState(const QByteArrayList &states)
+{
+    xcb_connection_t *connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    auto atom = [connection](const QByteArray &name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(connection, false, name.size(), name.constData());
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    QList<xcb_atom_t> atoms;
+    for (const QByteArray &name : states)
+        atoms << atom(name);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                        atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, atoms.size(), atoms.constData());
+    xcb_flush(connection);
+}
+
+// The window manager maximizes the window at once but reports the normal state first and the
+// maximized state only long after the size.
+void MainWindowTest::startsMaximizedWhenTheStateIsReportedLate()
+{
+    window->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(Wait::until([this] { return window->width() > TForm1::clientSizeAtCreation.width(); },
+                        5000));
+    const QSize maximizedSize = window->size();
+    reportWindowState({});
+    QVERIFY(Wait::until([this] { return !window->isMaximized(); }, 5000));
+    QTest::qWait(4 * WindowSizeGuard::settleMs);
+    QCOMPARE(window->size(), maximizedSize);
+
+    reportWindowState({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"});
+    QVERIFY(Wait::until([this] { return window->isMaximized(); }, 5000));
+    QTest::qWait(2 * WindowSizeGuard::settleMs);
+    QCOMPARE(window->size(), maximizedSize);
+    QCOMPARE(window->width(), window->screen()->availableGeometry().width());
+
+    // A drag of the border is still taken back.
+    window->showNormal();
+    QVERIFY(Wait::until([this] { return parts->client->size() == TForm1::clientSizeAtCreation; },
+                        5000));
+    window->windowHandle()->resize(1200, 800);
+    QVERIFY(Wait::until([this] { return window->width() == 1200; }, 5000));
+    QVERIFY(Wait::until([this] { return parts->client->size() == TForm1::clientSizeAtCreation; },
+                        5000));
+}
+
 void MainWindowTest::paneFillsTheWidthAfterEverySizeChange()
 {
     auto checkPane = [this] {
@@ -221,6 +280,18 @@ void MainWindowTest::paneFillsTheWidthAfterEverySizeChange()
 QString MainWindowTest::pageText()
 {
     return PageProbe::text(parts->Wb->page());
+}
+
+// The renderer for the first lesson is made ready once the window is on the screen, unless a
+// document has been asked for by then: that document stays.
+void MainWindowTest::documentAskedForBeforeTheWindowShowsStays()
+{
+    parts->Wb->openDocument(DocumentPath::programFolder() + "lek/2.htm");
+    showMaximizedAndSettle();
+    QVERIFY(Wait::until([this] { return pageText().startsWith("Урок 2."); }, 20000));
+    QTest::qWait(1000);
+    QVERIFY(parts->Wb->url().toLocalFile().endsWith("lek/2.htm"));
+    QVERIFY2(pageText().startsWith("Урок 2."), qPrintable(pageText()));
 }
 
 void MainWindowTest::treeClickLoadsDocument_data()

@@ -88,6 +88,9 @@ void WaylandWindowTest::aboutWindowComesToFrontOverMainWindow()
     QVERIFY(Wait::until([&] { return window.isMaximized(); }, 10000));
 
     const MainWindowParts parts(window);
+    // What the window starts loading once it is on the screen has ended, as it has before a user
+    // reaches for the mouse.
+    QVERIFY(Wait::until([&] { return !parts.Wb->page()->isLoading(); }, 20000));
     QSignalSpy loaded(parts.Wb, &QWebEngineView::loadFinished);
     TreeClicks::row(parts.TreeView1, 0);
     QVERIFY(Wait::until([&] { return !loaded.isEmpty(); }, 20000));

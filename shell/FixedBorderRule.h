@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSize>
+
+// Which sizes a window with a fixed border takes back. In the normal state it keeps its normal
+// size and no other, with one exception: the size the window manager gives it for a state the
+// program asked for (maximized, full screen). Window managers report such a state apart from the
+// new size, sometimes much later and after a report of the normal state; until then the window
+// would look like one whose border was dragged.
+class FixedBorderRule
+{
+public:
+    explicit FixedBorderRule(QSize normalSize);
+
+    // The program asked the window for states.
+    void programAsked(Qt::WindowStates states);
+    // The window has got size, from the program or from the window manager.
+    void sizeGiven(QSize size);
+    // Whether a window in states at size is to be given its normal size back.
+    bool takesBack(QSize size, Qt::WindowStates states) const;
+    QSize normalSize() const { return m_normalSize; }
+
+private:
+    QSize m_normalSize;
+    // The program asked for a state that needs a size of the window manager's choice, and the
+    // window has not got one yet.
+    bool m_awaitingAskedSize = false;
+    QSize m_askedSize;
+};
