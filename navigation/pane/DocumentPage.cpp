@@ -65,6 +65,10 @@ bool DocumentPage::staysWithDocument(const QUrl &url) const
     const QString scheme = url.scheme();
     if (scheme == QLatin1String("about") || scheme == QLatin1String("data"))
         return true;
+    // The document the program gave the page, which may lie outside the course: the empty one
+    // the renderer is made ready on.
+    if (url == m_document)
+        return true;
     if (m_document.isLocalFile())
         return m_filter->allows(url, m_document);
     // An archive's parts share the host it is served under; the program's messages go nowhere.

@@ -4,7 +4,9 @@
 #include "navigation/pane/DocumentNotice.h"
 #include "navigation/pane/DocumentPage.h"
 #include "navigation/pane/DocumentPane.h"
+#include "navigation/pane/DocumentRequestFilter.h"
 #include "navigation/pane/ModalDocumentDialog.h"
+#include "navigation/pane/OldEngineEndpoint.h"
 #include "navigation/pane/ScriptDialogs.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
@@ -22,6 +24,7 @@
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -138,6 +141,8 @@ private slots:
     void modalDialogWaitsForTheReader_data();
     void modalDialogWaitsForTheReader();
     void choosingAnotherDocumentEndsTheDialog();
+    void firstLessonsOriginIsMadeReady_data();
+    void firstLessonsOriginIsMadeReady();
     void vbscriptIsNamedOnce_data();
     void vbscriptIsNamedOnce();
     void scriptDialogsAreTheProgramsOwn();
@@ -332,6 +337,30 @@ void OldEngineDocumentsTest::choosingAnotherDocumentEndsTheDialog()
     QVERIFY(open(QStringLiteral("lek/plain.htm")));
     QVERIFY(PageProbe::text(m_pane->page()).contains(QStringLiteral("Обычный урок")));
     QVERIFY(Wait::until([this] { return m_pane->modalDialog() == nullptr; }, 10000));
+}
+
+void OldEngineDocumentsTest::firstLessonsOriginIsMadeReady_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QString>("ready");
+    QTest::newRow("lesson from disk")
+        << "lek/modern.htm" << DocumentRequestFilter::emptyFileUrl().toString();
+    QTest::newRow("old lesson, served")
+        << "lek/plain.htm"
+        << QStringLiteral("zeran-course://course") + OldEngineEndpoint::emptyPagePath();
+}
+
+// Before the first lesson, the pane loads an empty document of the lesson's origin, so that the
+// renderer for it is there when the reader asks.
+void OldEngineDocumentsTest::firstLessonsOriginIsMadeReady()
+{
+    QFETCH(QString, lesson);
+    QFETCH(QString, ready);
+    const PaneFixture fixture(course);
+    QSignalSpy loaded(fixture.pane(), &QWebEngineView::loadFinished);
+    fixture.pane()->prepareFor(course + QLatin1Char('/') + lesson);
+    QVERIFY(Wait::until([&] { return !loaded.isEmpty() && loaded.last().at(0).toBool(); }, 10000));
+    QCOMPARE(fixture.page()->url(), QUrl(ready));
 }
 
 void OldEngineDocumentsTest::vbscriptIsNamedOnce_data()
