@@ -52,9 +52,7 @@ DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFold
     connect(m_notice, &DocumentNotice::roomChanged, this,
             [this](int height) { setContentsMargins(0, height, 0, 0); });
     connect(this, &QWebEngineView::printRequested, this, &DocumentPane::printForPage);
-    // An empty page gives the window its final kind of surface before it is first shown, so
-    // that the window keeps the maximized state it asks for.
-    newPage()->showHtml(QString());
+    newPage();
 }
 
 DocumentPane::~DocumentPane() = default;
