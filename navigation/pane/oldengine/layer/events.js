@@ -1,0 +1,77 @@
+    // ---------------------------------------------------------------------------------------
+    // Events: attachEvent, detachEvent, fireEvent, createEventObject.
+
+    guarded('events', () => {
+        const attached = new WeakMap(); // target -> Map(type -> Map(handler -> listener))
+        const mouseTypes = /^(click|dblclick|contextmenu|mouse\w+)$/;
+        const keyTypes = /^key/;
+        const quietTypes = /^(focus|blur|load|unload|mouseenter|mouseleave|scroll|resize)$/;
+
+        function typeOf(name) {
+            return String(name).replace(/^on/i, '').toLowerCase();
+        }
+
+        function listenersOf(target, type) {
+            let byType = attached.get(target);
+            if (!byType)
+                attached.set(target, (byType = new Map()));
+            if (!byType.has(type))
+                byType.set(type, new Map());
+            return byType.get(type);
+        }
+
+        function attachEvent(name, handler) {
+            if (typeof handler !== 'function')
+                return false;
+            const type = typeOf(name);
+            const listeners = listenersOf(this, type);
+            if (!listeners.has(handler)) {
+                // The old engine called these with the window as this, and honoured false.
+                const listener = event => {
+                    if (handler.call(window, event) === false)
+                        event.preventDefault();
+                };
+                listeners.set(handler, listener);
+                this.addEventListener(type, listener);
+            }
+            return true;
+        }
+
+        function detachEvent(name, handler) {
+            const type = typeOf(name);
+            const listeners = listenersOf(this, type);
+            const listener = listeners.get(handler);
+            if (listener) {
+                this.removeEventListener(type, listener);
+                listeners.delete(handler);
+            }
+        }
+
+        function fireEvent(name, template) {
+            const type = typeOf(name);
+            const init = Object.assign({}, template, {
+                bubbles: !quietTypes.test(type),
+                cancelable: true,
+            });
+            const event = mouseTypes.test(type) ? new MouseEvent(type, init)
+                : keyTypes.test(type) ? new KeyboardEvent(type, init)
+                : new Event(type, init);
+            copyEventFields(event, template);
+            return this.dispatchEvent(event);
+        }
+
+        for (const target of [Element.prototype, Document.prototype, window]) {
+            defineValue(target, 'attachEvent', attachEvent);
+            defineValue(target, 'detachEvent', detachEvent);
+            defineValue(target, 'fireEvent', fireEvent);
+        }
+        defineValue(Document.prototype, 'createEventObject', function createEventObject(from) {
+            const copy = {};
+            if (from) {
+                for (const name of eventFields)
+                    copy[name] = from[name];
+            }
+            return copy;
+        });
+    });
+

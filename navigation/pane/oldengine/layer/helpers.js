@@ -1,0 +1,88 @@
+    // ---------------------------------------------------------------------------------------
+    // Helpers
+
+    function guarded(what, action) {
+        try {
+            return action();
+        } catch (error) {
+            console.warn('zeran-old-engine: ' + what + ': ' + error);
+            return undefined;
+        }
+    }
+
+    function define(target, name, descriptor) {
+        Object.defineProperty(target, name, Object.assign({ configurable: true }, descriptor));
+    }
+
+    function defineValue(target, name, value) {
+        define(target, name, { value: value, writable: true });
+    }
+
+    // The page may replace document.createElement (below we do too); the layer keeps its own.
+    const createElement = Document.prototype.createElement;
+    function makeElement(tag) {
+        return createElement.call(document, tag);
+    }
+
+    function absoluteUrl(url, base) {
+        return new URL(String(url), base || document.baseURI).href;
+    }
+
+    // The program hands CSS values over as CSS strings (see the style sheet rewriting).
+    function cssStringValue(raw) {
+        const text = String(raw).trim();
+        const quote = text.charAt(0);
+        if (quote !== '"' && quote !== "'")
+            return text;
+        let value = '';
+        for (let i = 1; i < text.length && text[i] !== quote; ++i) {
+            if (text[i] !== '\\') {
+                value += text[i];
+                continue;
+            }
+            const hex = /^[0-9a-fA-F]{1,6} ?/.exec(text.slice(i + 1));
+            if (hex) {
+                value += String.fromCodePoint(parseInt(hex[0], 16));
+                i += hex[0].length;
+            } else {
+                value += text[++i] || '';
+            }
+        }
+        return value;
+    }
+
+    function cssString(value) {
+        return '"' + String(value).replace(/[\\"]/g, '\\$&').replace(/\n/g, '\\a ') + '"';
+    }
+
+    // The page's events run their inline handler inside dispatch, so window.event is set there.
+    function fireOwnEvent(target, type, template) {
+        const event = new Event(type, { bubbles: false, cancelable: true });
+        copyEventFields(event, template);
+        const handlerName = 'on' + type;
+        if (!(handlerName in HTMLElement.prototype)) {
+            const runInline = () => {
+                const handler = typeof target[handlerName] === 'function'
+                    ? target[handlerName]
+                    : target.getAttribute && target.getAttribute(handlerName) &&
+                      Function('event', target.getAttribute(handlerName));
+                if (handler)
+                    handler.call(target, event);
+            };
+            target.addEventListener(type, runInline, { once: true });
+        }
+        return target.dispatchEvent(event);
+    }
+
+    const eventFields = ['button', 'clientX', 'clientY', 'screenX', 'screenY', 'offsetX',
+                         'offsetY', 'x', 'y', 'keyCode', 'altKey', 'ctrlKey', 'shiftKey'];
+
+    function copyEventFields(event, template) {
+        if (!template)
+            return;
+        for (const name of Object.keys(template)) {
+            if (name !== 'type' && event[name] !== template[name])
+                guarded('event field ' + name, () => defineValue(event, name, template[name]));
+        }
+    }
+
