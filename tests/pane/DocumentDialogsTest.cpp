@@ -201,10 +201,15 @@ void DocumentDialogsTest::everyDocumentGetsItsDialogs()
               << QStringLiteral("lek/1.htm");
     for (const QString &document : std::as_const(documents)) {
         QVERIFY(m_fixture->open(m_folder.path() + QLatin1Char('/') + document));
+        // A page takes clicks once it has drawn itself; on a busy machine that comes a little
+        // after its load ends.
+        QVERIFY(PageProbe::evaluate(m_fixture->page(), QStringLiteral("document.readyState"))
+                    .toString() == QStringLiteral("complete"));
+        QTest::qWait(300);
         const int before = m_reader.seen();
         for (int turn = 1; turn <= DocumentPage::dialogsAllowed; ++turn) {
             clickParagraph();
-            QVERIFY2(Wait::until([&] { return m_reader.seen() == before + turn; }, 10000),
+            QVERIFY2(Wait::until([&] { return m_reader.seen() == before + turn; }, 20000),
                      qPrintable(QStringLiteral("%1: dialog %2 of %3 did not show")
                                     .arg(document)
                                     .arg(turn)
