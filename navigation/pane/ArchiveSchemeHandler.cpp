@@ -7,10 +7,12 @@
 #include "navigation/pane/archive/ArchiveLocation.h"
 #include "navigation/pane/archive/ArchiveReferenceRewriter.h"
 #include "navigation/pane/archive/MhtmlArchive.h"
+#include "navigation/pane/flash/FlashMovie.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
 #include "navigation/pane/oldengine/OldEngineRule.h"
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 #include "navigation/pane/oldengine/PageEncoding.h"
+#include "navigation/pane/oldengine/PluginPage.h"
 
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
@@ -115,6 +117,13 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
+    // A movie of the archive followed by a link shows in a page that plays it.
+    if (RequestPurpose::isFrame(job) &&
+        (FlashMovie::isMovieType(part->mimeType) || FlashMovie::isMovie(url.path()))) {
+        RequestReply::send(job, "text/html; charset=utf-8",
+                           FlashMovie::pageFor(url.fileName(), PluginPage::scriptPath()));
+        return;
+    }
     // The part belongs to the archive, which the making holds on to. What a script reads goes
     // as the archive holds it; what a page links as its style sheet goes as one, whatever type
     // the archive gave it, as the browsers of those archives used it.
@@ -133,11 +142,12 @@ QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part, const Served
         return body;
     const QByteArray content =
         ArchiveReferenceRewriter::rewrite(body, *served.archive, served.origin);
-    if (!served.oldEngine)
-        return content;
-    if (part.mimeType == "text/html")
-        return OldEngineRule::isOldEngine(content) ? OldEnginePage::rewrite(content) : content;
-    if (part.mimeType == "text/css")
+    if (part.mimeType == "text/html") {
+        if (served.oldEngine && OldEngineRule::isOldEngine(content))
+            return OldEnginePage::rewrite(content);
+        return PluginPage::holdsPlugins(content) ? PluginPage::withScript(content) : content;
+    }
+    if (served.oldEngine && part.mimeType == "text/css")
         return OldStyleSheet::rewrite(QString::fromLatin1(content)).toLatin1();
     return content;
 }

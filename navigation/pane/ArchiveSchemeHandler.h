@@ -15,7 +15,9 @@ class OldEngineEndpoint;
 // was saved. Every archive shown gets a fresh host: a URL of an archive no longer shown, or of a
 // part the archive does not hold, finds nothing. No URL leads anywhere but into the archive.
 // An archive whose page was written for the old engine has its pages and style sheets made
-// ready for today's engine on the way, as course pages served by the program have.
+// ready for today's engine on the way, as course pages served by the program have; a modern page
+// of an archive that holds plug-ins gets the layer's plug-in parts, and a movie of the archive
+// shown as a frame gets a page that plays it.
 class ArchiveSchemeHandler : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT

@@ -5,10 +5,12 @@
 #include "navigation/pane/RequestPurpose.h"
 #include "navigation/pane/RequestReply.h"
 #include "navigation/pane/ServedScheme.h"
+#include "navigation/pane/flash/FlashMovie.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
 #include "navigation/pane/oldengine/OldEngineRule.h"
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 #include "navigation/pane/oldengine/PageEncoding.h"
+#include "navigation/pane/oldengine/PluginPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +104,13 @@ QString CourseSchemeHandler::fileOf(const QUrl &url) const
 
 void CourseSchemeHandler::serveFile(QWebEngineUrlRequestJob *job, const QString &path)
 {
+    // A movie followed by a link, or named as a document, shows in a page that plays it.
+    if (FlashMovie::isMovie(path) && RequestPurpose::isFrame(job)) {
+        RequestReply::send(job, "text/html; charset=utf-8",
+                           FlashMovie::pageFor(job->requestUrl().fileName(),
+                                               PluginPage::scriptPath()));
+        return;
+    }
     if (isPage(path) || isStyleSheet(path)) {
         const bool shown = RequestPurpose::isShown(job);
         RequestReply::sendWhenMade(job, [path, shown] { return madeReady(path, shown); });
@@ -126,7 +135,9 @@ RequestReply::Content CourseSchemeHandler::madeReady(const QString &path, bool s
         return {"text/css",
                 shown ? OldStyleSheet::rewrite(QString::fromLatin1(bytes)).toLatin1() : bytes};
     const QByteArray type = "text/html; charset=" + PageEncoding::of(bytes);
-    if (!shown || !OldEngineRule::isOldEngine(bytes))
+    if (!shown)
         return {type, bytes};
-    return {type, OldEnginePage::rewrite(bytes)};
+    if (OldEngineRule::isOldEngine(bytes))
+        return {type, OldEnginePage::rewrite(bytes)};
+    return {type, PluginPage::holdsPlugins(bytes) ? PluginPage::withScript(bytes) : bytes};
 }

@@ -11,7 +11,9 @@ class OldEngineEndpoint;
 // scheme: "zeran-course://course/<path in the course>". Old-engine pages are made ready for
 // today's engine on the way (OldEnginePage), so that what the old engine read before running a
 // script, conditional comments above all, holds before the parser sees the page; their style
-// sheets too. Modern pages and every other file go out as they lie. Only files inside the course
+// sheets too. Modern pages that hold the old engine's plug-ins (Flash movies, Windows Media
+// Player) get the layer's plug-in parts; a movie shown as a frame gets a page that plays it.
+// Other modern pages and every other file go out as they lie. Only files inside the course
 // are served, with the same rule as for pages shown from disk, and names that differ only in
 // letter case are found, as they were on Windows.
 class CourseSchemeHandler : public QWebEngineUrlSchemeHandler
@@ -39,8 +41,9 @@ private:
     QString fileOf(const QUrl &url) const;
     void serveFile(QWebEngineUrlRequestJob *job, const QString &path);
     // A page or style sheet of the course as the engine gets it: rewritten for the old engine
-    // where it was written for it and is shown; what a script reads goes as it is stored. Made
-    // apart from the window's thread.
+    // where it was written for it and is shown, given the plug-in parts where it is modern and
+    // holds plug-ins; what a script reads goes as it is stored. Made apart from the window's
+    // thread.
     static RequestReply::Content madeReady(const QString &path, bool shown);
 
     CourseFolder m_course;

@@ -4,7 +4,9 @@
 #include "navigation/pane/archive/ArchivePath.h"
 #include "navigation/pane/archive/ArchiveProblemText.h"
 #include "navigation/pane/archive/ArchiveReader.h"
+#include "navigation/pane/flash/FlashMovie.h"
 #include "navigation/pane/oldengine/OldEngineRule.h"
+#include "navigation/pane/oldengine/PluginPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,12 +43,20 @@ ShownDocument DocumentSource::open(const QString &path) const
 
 QUrl DocumentSource::pageUrl(const QString &path) const
 {
-    // An old-engine page is served by the program, which makes it ready for today's engine;
-    // any other page is shown from disk as it lies.
-    QFile page(path);
-    if (!page.open(QIODevice::ReadOnly) ||
-        !OldEngineRule::isOldEngine(page.read(OldEngineRule::headBytes)))
+    // An old-engine page, and a modern one that holds the old engine's plug-ins, is served by the
+    // program, which makes it ready for today's engine; so is a movie, in a page that plays it.
+    // Any other page is shown from disk as it lies.
+    if (!FlashMovie::isMovie(path) && !isServed(path))
         return QUrl::fromLocalFile(path);
     return CourseSchemeHandler::urlOf(
         QDir(m_course.root()).relativeFilePath(QDir::cleanPath(path)));
+}
+
+bool DocumentSource::isServed(const QString &path)
+{
+    QFile page(path);
+    if (!page.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = page.read(OldEngineRule::headBytes);
+    return OldEngineRule::isOldEngine(head) || PluginPage::holdsPlugins(head + page.readAll());
 }

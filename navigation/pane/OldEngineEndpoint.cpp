@@ -1,9 +1,12 @@
 #include "navigation/pane/OldEngineEndpoint.h"
 
 #include "navigation/pane/RequestReply.h"
-
+#include "navigation/pane/flash/DeviceFonts.h"
+#include "navigation/pane/flash/FlashEmulator.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
+#include "navigation/pane/oldengine/PluginPage.h"
 
+#include <QFile>
 #include <QUrlQuery>
 #include <QWebEngineUrlRequestJob>
 
@@ -36,10 +39,37 @@ void OldEngineEndpoint::answer(QWebEngineUrlRequestJob *job)
         RequestReply::send(job, "text/html", QByteArray());
     else if (path == OldEnginePage::layerScriptPath())
         RequestReply::send(job, "text/javascript; charset=utf-8", OldEnginePage::layerScript());
+    else if (path == PluginPage::scriptPath())
+        RequestReply::send(job, "text/javascript; charset=utf-8", PluginPage::script());
     else if (path == folder + QLatin1String("modal"))
         askForDialog(job);
+    else if (path.startsWith(FlashEmulator::folderPath()))
+        serveEmulatorFile(job, path.mid(FlashEmulator::folderPath().size()));
+    else if (path.startsWith(DeviceFonts::folderPath()))
+        serveFont(job, path.mid(DeviceFonts::folderPath().size()));
     else
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+}
+
+void OldEngineEndpoint::serveEmulatorFile(QWebEngineUrlRequestJob *job, const QString &name)
+{
+    // Read by the engine straight from the program's memory.
+    const std::optional<FlashEmulator::File> found = FlashEmulator::fileNamed(name);
+    auto *file = found ? new QFile(found->resource, job) : nullptr;
+    if (!file || !file->open(QIODevice::ReadOnly)) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    job->reply(found->contentType, file);
+}
+
+void OldEngineEndpoint::serveFont(QWebEngineUrlRequestJob *job, const QString &name)
+{
+    const QByteArray font = DeviceFonts::fontNamed(name);
+    if (font.isEmpty())
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    else
+        RequestReply::send(job, "font/ttf", font);
 }
 
 void OldEngineEndpoint::askForDialog(QWebEngineUrlRequestJob *job)

@@ -5,8 +5,9 @@
 #include <QWebEngineUrlRequestJob>
 
 // What the program answers itself on the origin of a document it serves, under one reserved
-// folder: the old-engine layer's script, and the modal dialogs the layer's showModalDialog asks
-// for. A dialog is asked for with a synchronous request, which is answered only when the dialog
+// folder: the old-engine layer's script, the plug-in parts of it that modern pages with plug-ins
+// get, the Flash emulator and the fonts for its device text, and the modal dialogs the layer's
+// showModalDialog asks for. A dialog is asked for with a synchronous request, which is answered only when the dialog
 // closes: that is what makes the page's script wait for it, as it waited in the old engine.
 class OldEngineEndpoint : public QObject
 {
@@ -31,4 +32,6 @@ signals:
 
 private:
     void askForDialog(QWebEngineUrlRequestJob *job);
+    static void serveEmulatorFile(QWebEngineUrlRequestJob *job, const QString &name);
+    static void serveFont(QWebEngineUrlRequestJob *job, const QString &name);
 };

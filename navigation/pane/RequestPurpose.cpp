@@ -8,18 +8,22 @@ namespace {
 
 const QByteArray header = QByteArrayLiteral("X-Zeran-Purpose");
 const QByteArray shownMark = QByteArrayLiteral("shown");
+const QByteArray frameMark = QByteArrayLiteral("frame");
 const QByteArray readMark = QByteArrayLiteral("read");
 const QByteArray styleSheetMark = QByteArrayLiteral("style-sheet");
 
-bool isShownType(QWebEngineUrlRequestInfo::ResourceType type)
+QByteArray markOf(QWebEngineUrlRequestInfo::ResourceType type)
 {
     switch (type) {
     case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
     case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
+        return frameMark;
     case QWebEngineUrlRequestInfo::ResourceTypeObject:
-        return true;
+        return shownMark;
+    case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
+        return styleSheetMark;
     default:
-        return false;
+        return readMark;
     }
 }
 
@@ -27,16 +31,18 @@ bool isShownType(QWebEngineUrlRequestInfo::ResourceType type)
 
 void RequestPurpose::mark(QWebEngineUrlRequestInfo &info)
 {
-    if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeStylesheet)
-        info.setHttpHeader(header, styleSheetMark);
-    else
-        info.setHttpHeader(header, isShownType(info.resourceType()) ? shownMark : readMark);
+    info.setHttpHeader(header, markOf(info.resourceType()));
 }
 
 bool RequestPurpose::isShown(const QWebEngineUrlRequestJob *job)
 {
     // A request the filter did not see is taken for what it was before there was a mark.
     return job->requestHeaders().value(header, shownMark) != readMark;
+}
+
+bool RequestPurpose::isFrame(const QWebEngineUrlRequestJob *job)
+{
+    return job->requestHeaders().value(header) == frameMark;
 }
 
 bool RequestPurpose::isStyleSheet(const QWebEngineUrlRequestJob *job)

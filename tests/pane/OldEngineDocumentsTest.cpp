@@ -10,18 +10,17 @@
 #include "navigation/pane/ScriptDialogs.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
+#include "support/TestArchive.h"
 #include "support/TestFile.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QMimeDatabase>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -37,59 +36,6 @@ const QString constructs = QStringLiteral(ZERAN_TEST_DATA "/old-engine-course/le
 const char *const constructPages[] = {"events",  "all",   "styles", "data",  "conditional",
                                       "windows", "modal", "vml",    "sound", "vbscript",
                                       "quiz",    "bad",   "modern", "reads", "textrange"};
-
-QByteArray quotedPrintable(const QByteArray &bytes)
-{
-    QByteArray out;
-    int column = 0;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        const QByteArray piece =
-            (byte >= 33 && byte <= 126 && byte != '=') || byte == ' '
-                ? QByteArray(1, c)
-                : '=' + QByteArray::number(byte, 16).toUpper().rightJustified(2, '0');
-        if (column + piece.size() > 75) {
-            out += "=\r\n";
-            column = 0;
-        }
-        out += piece;
-        column += piece.size();
-    }
-    return out;
-}
-
-// The folder saved as the old browser saved a page: the page first, then every other file of the
-// folder, text quoted-printable and the rest in base64, each under the Windows path it had.
-QByteArray archiveOf(const QString &folder, const QString &page)
-{
-    const QByteArray boundary = "----=_NextPart_000_0000_01C8A1B2.3C4D5E60";
-    QByteArray archive = "From: <Saved by Windows Internet Explorer 7>\r\nMIME-Version: 1.0\r\n"
-                         "Content-Type: multipart/related;\r\n\ttype=\"text/html\";\r\n"
-                         "\tboundary=\"" +
-                         boundary + "\"\r\n\r\nThis is a multi-part message in MIME format.\r\n";
-    QStringList files{page};
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString name = QDir(folder).relativeFilePath(it.next());
-        if (name != page)
-            files << name;
-    }
-    const QMimeDatabase types;
-    for (const QString &name : files) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray type =
-            types.mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toLatin1();
-        const bool text = type.startsWith("text/") || type.endsWith("xml") ||
-                          type.endsWith("javascript") || name.endsWith(QLatin1String(".htc"));
-        archive += "\r\n--" + boundary + "\r\nContent-Type: " + type +
-                   "\r\nContent-Transfer-Encoding: " + (text ? "quoted-printable" : "base64") +
-                   "\r\nContent-Location: file:///C:/Kurs/lek/" + name.toUtf8() + "\r\n\r\n" +
-                   (text ? quotedPrintable(file.readAll()) : file.readAll().toBase64()) + "\r\n";
-    }
-    return archive + "\r\n--" + boundary + "--\r\n";
-}
 
 // Keeps what the script dialogs that come up look like, and closes them.
 class DialogWatcher : public QObject
@@ -196,7 +142,7 @@ void OldEngineDocumentsTest::constructsBehaveAsInTheOldEngine()
         for (const char *page : constructPages) {
             const QString name = QLatin1String(page) + QStringLiteral(".htm");
             QVERIFY(TestFile::write(root + QStringLiteral("/Test/%1.mht").arg(QLatin1String(page)),
-                                    archiveOf(constructs, name)));
+                                    TestArchive::ofFolder(constructs, name)));
         }
         m_savedFixture = std::make_unique<PaneFixture>(root);
     }
@@ -385,7 +331,7 @@ void OldEngineDocumentsTest::vbscriptIsNamedOnce()
     QVERIFY(TestFile::write(folder.path() + QStringLiteral("/lek/vbscript.htm"), headed));
     QVERIFY(TestFile::write(
         folder.path() + QStringLiteral("/Test/vbscript.mht"),
-        archiveOf(folder.path() + QStringLiteral("/lek"), QStringLiteral("vbscript.htm"))));
+        TestArchive::ofFolder(folder.path() + QStringLiteral("/lek"), QStringLiteral("vbscript.htm"))));
     const PaneFixture fixture(folder.path());
     DocumentPane *pane = fixture.pane();
     QVERIFY(fixture.open(folder.path() + QLatin1Char('/') + document));

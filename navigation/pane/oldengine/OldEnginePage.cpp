@@ -139,7 +139,7 @@ QByteArray OldEnginePage::rewrite(const QByteArray &html)
     page = ConditionalComments::resolve(page);
     page = keepDataIslands(page);
     page = rewriteStyles(page);
-    return withLayerScript(page).toLatin1();
+    return withScriptFirst(page, layerScriptPath()).toLatin1();
 }
 
 QString OldEnginePage::keepDataIslands(const QString &page)
@@ -233,12 +233,9 @@ QString OldEnginePage::rewriteStyleAttributes(const QString &page)
     return rewrite.result();
 }
 
-QString OldEnginePage::withLayerScript(const QString &page)
+QString OldEnginePage::withScriptFirst(const QString &page, const QString &path)
 {
-    // Before anything of the page but its byte order mark and doctype, so that the layer is
-    // there for the first script of the page.
-    const QString script =
-        QLatin1String("<script src=\"") + layerScriptPath() + QLatin1String("\"></script>");
+    const QString script = QLatin1String("<script src=\"") + path + QLatin1String("\"></script>");
     const qsizetype at = startOfContent(page);
     TextRewrite rewrite(page);
     rewrite.replace(at, at) += script;

@@ -18,12 +18,16 @@ public:
 
     static QByteArray rewrite(const QByteArray &html);
 
+    // The page (its bytes read as Latin-1) with the script at path placed before anything of
+    // it but its byte order mark and doctype, so that it is there for the first script of the
+    // page.
+    static QString withScriptFirst(const QString &page, const QString &path);
+
 private:
     static QString keepDataIslands(const QString &page);
     static QString rewriteStyles(const QString &page);
     static QString rewriteStyleSheets(const QString &page);
     static QString rewriteStyleAttributes(const QString &page);
-    static QString withLayerScript(const QString &page);
     // Where the page's own content starts, after what must stay first.
     static qsizetype startOfContent(QStringView page);
 };

@@ -1,0 +1,146 @@
+#include "navigation/pane/flash/FontFamilyName.h"
+
+#include <QtEndian>
+
+#include <vector>
+
+namespace {
+
+constexpr qsizetype offsetTableSize = 12;
+constexpr qsizetype tableRecordSize = 16;
+
+quint32 read32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+quint16 read16(const QByteArray &bytes, qsizetype at)
+{
+    return qFromBigEndian<quint16>(bytes.constData() + at);
+}
+
+void append16(QByteArray &bytes, quint16 value)
+{
+    char big[2];
+    qToBigEndian(value, big);
+    bytes.append(big, 2);
+}
+
+void append32(QByteArray &bytes, quint32 value)
+{
+    char big[4];
+    qToBigEndian(value, big);
+    bytes.append(big, 4);
+}
+
+void put32(QByteArray &bytes, qsizetype at, quint32 value)
+{
+    qToBigEndian(value, bytes.data() + at);
+}
+
+// The sum of a table's big-endian 32-bit words, the last one padded with zeros.
+quint32 checksumOf(const QByteArray &bytes, qsizetype from, qsizetype length)
+{
+    quint32 sum = 0;
+    for (qsizetype at = from; at < from + length; at += 4) {
+        quint32 word = 0;
+        for (qsizetype byte = 0; byte < 4; ++byte) {
+            const qsizetype index = at + byte;
+            const quint8 value = index < from + length ? quint8(bytes.at(index)) : 0;
+            word = (word << 8) | value;
+        }
+        sum += word;
+    }
+    return sum;
+}
+
+struct Table
+{
+    quint32 tag;
+    QByteArray content;
+};
+
+bool isSingleFont(quint32 version)
+{
+    // TrueType outlines (0x00010000 or "true") or OpenType's CFF ("OTTO"); not a collection.
+    return version == 0x00010000 || version == 0x74727565 || version == 0x4F54544F;
+}
+
+} // namespace
+
+QByteArray FontFamilyName::renamed(const QByteArray &font, const QString &family, bool bold)
+{
+    if (font.size() < offsetTableSize || !isSingleFont(read32(font, 0)))
+        return {};
+    const quint16 tableCount = read16(font, 4);
+    if (font.size() < offsetTableSize + tableCount * tableRecordSize)
+        return {};
+    constexpr quint32 nameTag = 0x6E616D65;
+    constexpr quint32 headTag = 0x68656164;
+    std::vector<Table> tables;
+    for (quint16 index = 0; index < tableCount; ++index) {
+        const qsizetype record = offsetTableSize + index * tableRecordSize;
+        const quint32 tag = read32(font, record);
+        const quint32 offset = read32(font, record + 8);
+        const quint32 length = read32(font, record + 12);
+        if (offset > quint32(font.size()) || length > quint32(font.size()) - offset)
+            return {};
+        Table table{tag, tag == nameTag ? namingTable(family, bold) : font.mid(offset, length)};
+        // The head table's own checksum is taken with the font's adjustment cleared.
+        if (tag == headTag && table.content.size() >= 12)
+            put32(table.content, 8, 0);
+        tables.push_back(std::move(table));
+    }
+
+    QByteArray result = font.left(offsetTableSize);
+    qsizetype offset = offsetTableSize + tableCount * tableRecordSize;
+    QByteArray contents;
+    qsizetype headAt = -1;
+    for (const Table &table : tables) {
+        append32(result, table.tag);
+        append32(result, checksumOf(table.content, 0, table.content.size()));
+        append32(result, quint32(offset + contents.size()));
+        append32(result, quint32(table.content.size()));
+        if (table.tag == headTag && table.content.size() >= 12)
+            headAt = offset + contents.size();
+        contents += table.content;
+        contents.append((4 - contents.size() % 4) % 4, '\0');
+    }
+    result += contents;
+    // The whole font sums to a fixed value through the head table's adjustment.
+    if (headAt >= 0)
+        put32(result, headAt + 8, 0xB1B0AFBA - checksumOf(result, 0, result.size()));
+    return result;
+}
+
+QByteArray FontFamilyName::namingTable(const QString &family, bool bold)
+{
+    QString postScript = family;
+    postScript.remove(QLatin1Char(' '));
+    const QString style = bold ? QStringLiteral("Bold") : QStringLiteral("Regular");
+    if (bold)
+        postScript += QLatin1String("-Bold");
+    // Family, style, full name and PostScript name. The emulator registers a device font by its
+    // full name and tells bold from regular by the font's own style bits.
+    const std::pair<quint16, QString> names[] = {
+        {1, family}, {2, style}, {4, family}, {6, postScript}};
+    QByteArray strings;
+    QByteArray records;
+    for (const auto &[nameId, text] : names) {
+        const qsizetype start = strings.size();
+        for (const QChar c : text)
+            append16(strings, c.unicode());
+        append16(records, 3);      // Windows
+        append16(records, 1);      // Unicode BMP
+        append16(records, 0x0409); // English (United States)
+        append16(records, nameId);
+        append16(records, quint16(strings.size() - start));
+        append16(records, quint16(start));
+    }
+    constexpr quint16 recordCount = std::size(names);
+    QByteArray table;
+    append16(table, 0);
+    append16(table, recordCount);
+    append16(table, quint16(6 + records.size()));
+    return table + records + strings;
+}

@@ -1,0 +1,168 @@
+    // ---------------------------------------------------------------------------------------
+    // Windows Media Player: its object (version 7 and later, or 6.4), in which lessons of that
+    // time played recorded lectures. A recording the engine can play (MP3, WAV, MP4, ...) plays
+    // in the engine's own player in the object's place, and the page's scripts drive it through
+    // the object as they drove the player: URL (FileName in 6.4), controls.play(), stop() and
+    // pause() (Play(), Stop(), Pause()), settings.volume (Volume). One the engine cannot play
+    // (WMV, WMA) gets a line saying so.
+
+    const mediaPlayerClass = new RegExp('^\\s*clsid:(6bf52a52-394a-11d3-b153-00c04f79faa6|' +
+                                        '22d6f312-b0f6-11d0-94ab-0080c74c7e95)\\s*$', 'i');
+    const mediaTypes = {
+        mp3: 'audio/mpeg', wav: 'audio/wav', m4a: 'audio/mp4', aac: 'audio/aac', ogg: 'audio/ogg',
+        oga: 'audio/ogg', opus: 'audio/ogg', flac: 'audio/flac', mp4: 'video/mp4', m4v: 'video/mp4',
+        webm: 'video/webm', ogv: 'video/ogg', wma: 'audio/x-ms-wma', wmv: 'video/x-ms-wmv',
+        asf: 'video/x-ms-asf', avi: 'video/x-msvideo', mpg: 'video/mpeg', mpeg: 'video/mpeg',
+        mid: 'audio/midi', midi: 'audio/midi',
+    };
+    const mediaPlayers = new WeakSet();
+
+    function extensionOf(address) {
+        const file = String(address).split(/[?#]/)[0].split('/').pop();
+        const dot = file.lastIndexOf('.');
+        return { file, extension: dot < 0 ? '' : file.slice(dot + 1).toLowerCase() };
+    }
+
+    function paramOf(object, names) {
+        for (const param of object.querySelectorAll(':scope > param')) {
+            if (names.includes(String(param.getAttribute('name')).toLowerCase()))
+                return param.getAttribute('value');
+        }
+        return null;
+    }
+
+    function isTrue(value, otherwise) {
+        return value === null ? otherwise : !/^\s*(false|0|no)\s*$/i.test(value);
+    }
+
+    function takeMediaPlayer(object) {
+        mediaPlayers.add(object);
+        const player = makeElement('video');
+        const width = parseInt(object.getAttribute('width'), 10) || 320;
+        const height = parseInt(object.getAttribute('height'), 10) || 240;
+        player.setAttribute('style', 'vertical-align:top;background:#000;width:' + width +
+                            'px;height:' + height + 'px');
+        const uiMode = String(paramOf(object, ['uimode']) || '').toLowerCase();
+        player.controls = uiMode !== 'none' && uiMode !== 'invisible' &&
+            isTrue(paramOf(object, ['showcontrols']), true);
+        if (uiMode === 'invisible')
+            player.style.display = 'none';
+        const note = makeElement('div');
+        note.className = 'zeran-media-unplayable';
+        note.setAttribute('role', 'note');
+        note.setAttribute('style', 'display:none;box-sizing:border-box;overflow:hidden;' +
+            'vertical-align:top;padding:6px;border:1px solid #808080;background:#f4f4f4;' +
+            'color:#000080;font:13px/1.3 sans-serif;width:' + width + 'px;min-height:40px');
+        object.after(player, note);
+        object.style.display = 'none';
+
+        let address = '';
+        let autoStart = isTrue(paramOf(object, ['autostart']), true);
+        const showUnplayable = () => {
+            const { file, extension } = extensionOf(address);
+            note.textContent = 'Запись ' + file + (extension ? ' (формат ' +
+                extension.toUpperCase() + ')' : '') + ' здесь не воспроизводится.';
+            note.style.display = 'inline-block';
+            player.style.display = 'none';
+        };
+        player.addEventListener('error', () => {
+            if (address)
+                showUnplayable();
+        });
+        const open = value => {
+            address = value ? absoluteUrl(value) : '';
+            note.style.display = 'none';
+            if (!address) {
+                player.removeAttribute('src');
+                player.load();
+                return;
+            }
+            const type = mediaTypes[extensionOf(address).extension];
+            if (type && !player.canPlayType(type)) {
+                player.removeAttribute('src');
+                showUnplayable();
+                return;
+            }
+            if (uiMode !== 'invisible')
+                player.style.display = '';
+            player.src = address;
+            if (autoStart)
+                player.play().catch(() => {});
+        };
+        const play = () => address && player.play().catch(() => {});
+        const stop = () => {
+            player.pause();
+            if (address)
+                player.currentTime = 0;
+        };
+        const pause = () => player.pause();
+        // Version 7's play states: 1 stopped, 2 paused, 3 playing, 8 ended, 10 ready.
+        const playState = () => (player.ended ? 8 : !player.paused ? 3
+            : player.currentTime > 0 ? 2 : address ? 1 : 10);
+        const volume = percent => { player.volume = Math.min(1, Math.max(0, percent / 100)); };
+
+        const controls = {
+            play, stop, pause,
+            get currentPosition() { return player.currentTime; },
+            set currentPosition(seconds) { player.currentTime = Number(seconds) || 0; },
+            isAvailable: () => true,
+        };
+        const settings = {
+            get volume() { return Math.round(player.volume * 100); },
+            set volume(percent) { volume(Number(percent)); },
+            get autoStart() { return autoStart; },
+            set autoStart(value) { autoStart = !!value; },
+            get mute() { return player.muted; },
+            set mute(value) { player.muted = !!value; },
+        };
+        for (const name of ['URL', 'FileName', 'Filename']) {
+            define(object, name, { get: () => address, set: open });
+        }
+        defineValue(object, 'controls', controls);
+        defineValue(object, 'settings', settings);
+        define(object, 'playState', { get: playState });
+        // Version 6.4's calls and properties.
+        defineValue(object, 'Play', play);
+        defineValue(object, 'Stop', stop);
+        defineValue(object, 'Pause', pause);
+        define(object, 'Volume', {
+            // Hundredths of a decibel, 0 the loudest.
+            get: () => Math.round(2000 * Math.log10(Math.max(player.volume, 1e-5))),
+            set: value => { player.volume = Math.min(1, Math.pow(10, Math.min(0, value) / 2000)); },
+        });
+        define(object, 'CurrentPosition', { get: () => controls.currentPosition,
+                                            set: value => { controls.currentPosition = value; } });
+        define(object, 'AutoStart', { get: () => autoStart, set: value => { autoStart = !!value; } });
+
+        const startVolume = paramOf(object, ['volume']);
+        if (startVolume !== null && /^\s*-/.test(startVolume))
+            object.Volume = Number(startVolume);
+        else if (startVolume !== null)
+            volume(Number(startVolume));
+        open(paramOf(object, ['url', 'filename', 'src']));
+    }
+
+    function takeMediaPlayers(root) {
+        if (root.nodeType !== 1 && root.nodeType !== 9)
+            return;
+        const objects = root.nodeType === 1 && root.localName === 'object' ? [root]
+            : Array.from(root.querySelectorAll('object'));
+        for (const object of objects) {
+            if (!mediaPlayers.has(object) && mediaPlayerClass.test(object.getAttribute('classid')))
+                guarded('Windows Media Player', () => takeMediaPlayer(object));
+        }
+    }
+
+    guarded('Windows Media Player', () => {
+        const whenParsed = () => {
+            takeMediaPlayers(document);
+            new MutationObserver(records => {
+                for (const record of records)
+                    record.addedNodes.forEach(takeMediaPlayers);
+            }).observe(document, { childList: true, subtree: true });
+        };
+        if (document.readyState === 'loading')
+            document.addEventListener('DOMContentLoaded', whenParsed, { once: true });
+        else
+            whenParsed();
+    });
