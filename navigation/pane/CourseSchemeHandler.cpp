@@ -106,9 +106,9 @@ void CourseSchemeHandler::serveFile(QWebEngineUrlRequestJob *job, const QString 
 {
     // A movie followed by a link, or named as a document, shows in a page that plays it.
     if (FlashMovie::isMovie(path) && RequestPurpose::isFrame(job)) {
-        RequestReply::send(job, "text/html; charset=utf-8",
-                           FlashMovie::pageFor(job->requestUrl().fileName(),
-                                               PluginPage::scriptPath()));
+        RequestReply::send(
+            job, "text/html; charset=utf-8",
+            FlashMovie::pageFor(job->requestUrl().fileName(), PluginPage::scriptPath()));
         return;
     }
     if (isPage(path) || isStyleSheet(path)) {

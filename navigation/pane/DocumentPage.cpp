@@ -22,6 +22,7 @@ void DocumentPage::show(const QUrl &url)
     m_modalDialogsLeft = dialogsAllowed;
     m_askedBeyond = false;
     m_toldOfOldScripts = false;
+    m_playedMovie = false;
     load(url);
 }
 
@@ -51,13 +52,28 @@ bool DocumentPage::takeTurn(int &left)
     return true;
 }
 
-bool DocumentPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool)
+bool DocumentPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     if (OutwardLink::isOutward(url)) {
         emit outwardLinkFollowed(url, type == NavigationTypeLinkClicked);
         return false;
     }
-    return staysWithDocument(url);
+    if (!staysWithDocument(url))
+        return false;
+    return !(isMainFrame && showServedForm(url));
+}
+
+bool DocumentPage::showServedForm(const QUrl &url)
+{
+    if (!m_servedForm || !url.isLocalFile() || url == m_document)
+        return false;
+    const QUrl served = m_servedForm(url);
+    if (served.isEmpty())
+        return false;
+    // In place of the file as it lies, once the engine is done with this request.
+    QMetaObject::invokeMethod(
+        this, [this, served] { show(served); }, Qt::QueuedConnection);
+    return true;
 }
 
 bool DocumentPage::staysWithDocument(const QUrl &url) const
@@ -128,6 +144,8 @@ void DocumentPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
     DocumentConsole::report(level, message, lineNumber, sourceID);
     // The old-engine layer says so when its document has parts in VBScript; the reader is told
     // once a document. A page that says it falsely gains nothing but the same notice.
+    if (message == QLatin1String("zeran-flash:movie"))
+        m_playedMovie = true;
     if (message == QLatin1String("zeran-old-engine:vbscript") && !m_toldOfOldScripts) {
         m_toldOfOldScripts = true;
         emit oldScriptsSkipped();

@@ -2,6 +2,8 @@
 
 #include <QWebEnginePage>
 
+#include <functional>
+
 class DocumentRequestFilter;
 
 // The page that shows a document. It stays with its document: it follows links inside the
@@ -36,6 +38,14 @@ public:
     bool askedBeyondItsDialogs() const { return m_askedBeyond; }
     // Whether one of the page's dialogs is open, waiting for the reader.
     bool isAskingReader() const { return m_askingReader; }
+    // Whether the document played a Flash movie: the emulator's memory goes only with the page.
+    bool playedMovie() const { return m_playedMovie; }
+
+    // The address under which the program serves a course file that a link of a page shown
+    // from disk leads to, when the program serves it (a page of the old engine or with its
+    // plug-ins, a movie); empty when the file is shown from disk as it lies.
+    using ServedForm = std::function<QUrl(const QUrl &file)>;
+    void setServedForm(ServedForm servedForm) { m_servedForm = std::move(servedForm); }
 
 signals:
     // The page would go to the web or to mail. clicked is true when the engine reports the
@@ -58,15 +68,18 @@ protected:
 
 private:
     bool staysWithDocument(const QUrl &url) const;
+    bool showServedForm(const QUrl &url);
     template <typename Dialog> bool ask(Dialog dialog);
     bool takeTurn(int &left);
     void reportNewWindow(QWebEngineNewWindowRequest &request);
 
     const DocumentRequestFilter *m_filter;
+    ServedForm m_servedForm;
     QUrl m_document;
     int m_dialogsLeft = dialogsAllowed;
     int m_modalDialogsLeft = dialogsAllowed;
     bool m_askedBeyond = false;
     bool m_askingReader = false;
     bool m_toldOfOldScripts = false;
+    bool m_playedMovie = false;
 };

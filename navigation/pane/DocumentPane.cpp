@@ -81,6 +81,12 @@ void DocumentPane::confineDocuments()
 DocumentPage *DocumentPane::newPage()
 {
     auto *fresh = new DocumentPage(m_profile, m_filter, this);
+    fresh->setServedForm([this](const QUrl &file) {
+        const ShownDocument document = m_source.open(file.toLocalFile());
+        return document.kind == ShownDocument::Kind::Page && !document.url.isLocalFile()
+                   ? document.url
+                   : QUrl();
+    });
     connect(fresh, &DocumentPage::outwardLinkFollowed, this, &DocumentPane::followOutwardLink);
     connect(fresh, &DocumentPage::oldScriptsSkipped, this, &DocumentPane::tellOfOldScripts);
     m_finder->follow(fresh);
@@ -149,9 +155,10 @@ void DocumentPane::showCoursePage(const QUrl &url)
 {
     // A course page after another, or after a message of the program's own, keeps the page
     // and its view, which makes it quick; an archive's page is let go with its renderer, and so
-    // is a page that asked for dialogs in a loop, as it would hold the next document.
+    // is a page that asked for dialogs in a loop, as it would hold the next document, and one
+    // that played a movie, whose emulator would hold its memory.
     const QUrl shown = m_page ? m_page->document() : QUrl();
-    if (m_page && !m_page->askedBeyondItsDialogs() &&
+    if (m_page && !m_page->askedBeyondItsDialogs() && !m_page->playedMovie() &&
         (shown.isLocalFile() || shown.isEmpty() ||
          shown.scheme() == QLatin1String(CourseSchemeHandler::schemeName()))) {
         m_page->show(url);

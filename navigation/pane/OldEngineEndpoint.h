@@ -7,8 +7,9 @@
 // What the program answers itself on the origin of a document it serves, under one reserved
 // folder: the old-engine layer's script, the plug-in parts of it that modern pages with plug-ins
 // get, the Flash emulator and the fonts for its device text, and the modal dialogs the layer's
-// showModalDialog asks for. A dialog is asked for with a synchronous request, which is answered only when the dialog
-// closes: that is what makes the page's script wait for it, as it waited in the old engine.
+// showModalDialog asks for. A dialog is asked for with a synchronous request, which is answered
+// only when the dialog closes: that is what makes the page's script wait for it, as it waited in
+// the old engine.
 class OldEngineEndpoint : public QObject
 {
     Q_OBJECT

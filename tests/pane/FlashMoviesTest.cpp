@@ -55,8 +55,11 @@ QByteArray readingMovie(const QString &address)
     movie.actions(SwfActions().push(address).push(QStringLiteral("_level0")).getUrl2(true));
     for (int frame = 0; frame < 10; ++frame)
         movie.showFrame();
-    return movie.actions(SwfActions().getVariable(QStringLiteral("answer")).reportTo(
-                             QStringLiteral("reached")).stop())
+    return movie
+        .actions(SwfActions()
+                     .getVariable(QStringLiteral("answer"))
+                     .reportTo(QStringLiteral("reached"))
+                     .stop())
         .showFrame()
         .movie();
 }
@@ -108,6 +111,13 @@ private slots:
     void deviceTextShowsCyrillicLetters();
     void pagesWithoutMoviesLoadNoEmulator_data();
     void pagesWithoutMoviesLoadNoEmulator();
+    void moviesShowAsDocuments_data();
+    void moviesShowAsDocuments();
+    void unplayableMoviesGetTheProgramsLine_data();
+    void unplayableMoviesGetTheProgramsLine();
+    void theNextDocumentLetsTheMovieGo();
+    void mediaPlayerObjectsPlayTheirRecordings_data();
+    void mediaPlayerObjectsPlayTheirRecordings();
 
 private:
     QString lesson(const QString &name) const;
@@ -117,6 +127,8 @@ private:
     QImage shot() const;
     bool waitForColour(const QPoint &at, const QColor &colour, int timeoutMs = movieTimeMs);
     QString reached(int timeoutMs = movieTimeMs);
+    QVariant evaluate(const QString &script);
+    QImage deviceTextShot(const QString &font);
 
     QTemporaryDir m_root;
     std::unique_ptr<PaneFixture> m_fixture;
@@ -172,6 +184,11 @@ QImage FlashMoviesTest::shot() const
 bool FlashMoviesTest::waitForColour(const QPoint &at, const QColor &colour, int timeoutMs)
 {
     return Wait::until([&] { return shot().pixelColor(at) == colour; }, timeoutMs);
+}
+
+QVariant FlashMoviesTest::evaluate(const QString &script)
+{
+    return PageProbe::evaluate(m_fixture->page(), script);
 }
 
 QString FlashMoviesTest::reached(int timeoutMs)
@@ -238,8 +255,7 @@ void FlashMoviesTest::moviesReachThePagesScripts_data()
                                          "width=\"200\" height=\"150\">"
                                          "<param name=\"movie\" value=\"reaching.swf\"></object>");
     QTest::newRow("getURL(\"javascript:...\")")
-        << SwfActions().getUrl(QStringLiteral("javascript:reached('by getURL')")).bytes()
-        << movie
+        << SwfActions().getUrl(QStringLiteral("javascript:reached('by getURL')")).bytes() << movie
         << "by getURL";
     QTest::newRow("fscommand to <id>_DoFSCommand")
         << SwfActions().getUrl(QStringLiteral("FSCommand:score"), QStringLiteral("7")).bytes()
@@ -259,8 +275,8 @@ void FlashMoviesTest::moviesReachThePagesScripts_data()
         .push(QStringLiteral("call"))
         .callMethod()
         .pop();
-    QTest::newRow("ExternalInterface.call") << externalCall.bytes() << movie
-                                            << "by ExternalInterface";
+    QTest::newRow("ExternalInterface.call")
+        << externalCall.bytes() << movie << "by ExternalInterface";
 }
 
 // What a movie says to its page reaches the page's own scripts, in each way movies spoke.
@@ -283,10 +299,9 @@ void FlashMoviesTest::moviesReadTheirCourseOnly_data()
                                           << "42";
     QTest::newRow("a file beside the course") << "../../secret.txt"
                                               << "undefined";
-    QTest::newRow("a file named by its path") << QUrl::fromLocalFile(m_root.filePath(
-                                                     QStringLiteral("secret.txt")))
-                                                     .toString()
-                                              << "undefined";
+    QTest::newRow("a file named by its path")
+        << QUrl::fromLocalFile(m_root.filePath(QStringLiteral("secret.txt"))).toString()
+        << "undefined";
     QTest::newRow("the network") << "http://example.com/answer.txt"
                                  << "undefined";
 }
@@ -308,12 +323,12 @@ void FlashMoviesTest::moviesInArchivesPlay()
 {
     QTemporaryDir saved;
     QVERIFY(TestFile::write(saved.filePath(QStringLiteral("red.swf")), colourMovie(red)));
-    QVERIFY(TestFile::write(saved.filePath(QStringLiteral("test.htm")),
-                            page(QStringLiteral("archive"), embedOf(QStringLiteral("red.swf")))
-                                .toUtf8()));
+    QVERIFY(TestFile::write(
+        saved.filePath(QStringLiteral("test.htm")),
+        page(QStringLiteral("archive"), embedOf(QStringLiteral("red.swf"))).toUtf8()));
     const QString archive = m_root.filePath(QStringLiteral("course/Test/test.mht"));
-    QVERIFY(TestFile::write(archive, TestArchive::ofFolder(saved.path(),
-                                                           QStringLiteral("test.htm"))));
+    QVERIFY(
+        TestFile::write(archive, TestArchive::ofFolder(saved.path(), QStringLiteral("test.htm"))));
     QVERIFY(m_fixture->open(archive));
     QVERIFY2(waitForColour({100, 75}, red), "the archive's movie does not draw");
 }
@@ -322,7 +337,45 @@ void FlashMoviesTest::moviesInArchivesPlay()
 // own from the system.
 void FlashMoviesTest::deviceTextShowsCyrillicLetters()
 {
-    QSKIP("written below");
+    const QImage sans = deviceTextShot(QStringLiteral("_sans"));
+    const QImage serif = deviceTextShot(QStringLiteral("_serif"));
+    const QImage typewriter = deviceTextShot(QStringLiteral("_typewriter"));
+    QVERIFY(!sans.isNull() && !serif.isNull() && !typewriter.isNull());
+    QVERIFY2(sans != serif && serif != typewriter && sans != typewriter,
+             "the three families share a font");
+    QCOMPARE(deviceTextShot(QStringLiteral("Arial")), sans);
+    QCOMPARE(deviceTextShot(QStringLiteral("Times New Roman")), serif);
+    QCOMPARE(deviceTextShot(QStringLiteral("Courier New")), typewriter);
+    QCOMPARE(deviceTextShot(QStringLiteral("Tahoma")), sans);
+}
+
+// The movie's text once it shows letters; a null image when it never does.
+QImage FlashMoviesTest::deviceTextShot(const QString &font)
+{
+    SwfWriter movie(400, 60);
+    movie.background(Qt::white);
+    movie.place(1, movie.deviceText(font, QStringLiteral("Жизнь щедра"), 36));
+    write(QStringLiteral("text.swf"), movie.showFrame().movie());
+    writePage(QStringLiteral("text.htm"),
+              page(QStringLiteral("text"), embedOf(QStringLiteral("text.swf"), 400, 60)));
+    if (!open(QStringLiteral("text.htm")))
+        return {};
+    const QRect area(0, 0, 400, 60);
+    QImage text;
+    const auto showsLetters = [&] {
+        text = shot().copy(area).convertToFormat(QImage::Format_RGB32);
+        int dark = 0;
+        for (int y = 0; y < text.height(); ++y) {
+            for (int x = 0; x < text.width(); ++x)
+                dark += qGray(text.pixel(x, y)) < 96;
+        }
+        return dark > 300;
+    };
+    if (!Wait::until(showsLetters, movieTimeMs))
+        return {};
+    // Once drawn, the same again a moment later.
+    QTest::qWait(300);
+    return shot().copy(area).convertToFormat(QImage::Format_RGB32);
 }
 
 void FlashMoviesTest::pagesWithoutMoviesLoadNoEmulator_data()
@@ -344,6 +397,163 @@ void FlashMoviesTest::pagesWithoutMoviesLoadNoEmulator()
         QStringLiteral("String(typeof window.RufflePlayer) + ' ' + performance.getEntriesByType("
                        "'resource').filter(entry => /ruffle/.test(entry.name)).length"));
     QCOMPARE(emulator.toString(), QStringLiteral("undefined 0"));
+}
+
+void FlashMoviesTest::moviesShowAsDocuments_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("modern");
+    QTest::addColumn<QPoint>("movieAt");
+    // Filling the pane, the movie reaches from its top to its bottom.
+    const QPoint filling(100, 680);
+    QTest::newRow("a movie named as a document") << "" << false << filling;
+    QTest::newRow("a movie behind a link of an old lesson") << "blue.swf" << false << filling;
+    QTest::newRow("a movie behind a link of a modern lesson") << "blue.swf" << true << filling;
+    QTest::newRow("a page with a movie behind a link of a lesson shown from disk")
+        << "embed-embed-modern.htm" << true << QPoint(100, 75);
+}
+
+// A movie named as a document, or followed by a reader's click on a link, fills the pane; a page
+// with a movie that a lesson shown from disk leads to plays it too.
+void FlashMoviesTest::moviesShowAsDocuments()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, modern);
+    QFETCH(QPoint, movieAt);
+    if (target.isEmpty()) {
+        QVERIFY(open(QStringLiteral("blue.swf")));
+    } else {
+        // A link written by a script names no movie to the program beforehand.
+        writePage(QStringLiteral("link.htm"),
+                  page(QStringLiteral("link"),
+                       QStringLiteral("<a id=\"movie\" style=\"display:block;width:300px;"
+                                      "height:100px\">ролик</a><script>document.getElementById("
+                                      "'movie').href = ['%1', '%2'].join('.');</script>")
+                           .arg(target.section(QLatin1Char('.'), 0, 0),
+                                target.section(QLatin1Char('.'), 1)),
+                       modern));
+        QVERIFY(open(QStringLiteral("link.htm")));
+        QCOMPARE(m_pane->url().isLocalFile(), modern);
+        const QVariantList box =
+            evaluate(
+                QStringLiteral("(b => [b.left + 20, b.top + 20])(document.getElementById('movie')"
+                               ".getBoundingClientRect())"))
+                .toList();
+        QCOMPARE(box.size(), 2);
+        QTest::mouseClick(m_pane->focusProxy(), Qt::LeftButton, {},
+                          QPoint(box[0].toInt(), box[1].toInt()));
+    }
+    const QColor colour = target.endsWith(QLatin1String(".htm")) ? red : blue;
+    QVERIFY2(waitForColour(movieAt, colour), "the movie does not show");
+}
+
+void FlashMoviesTest::unplayableMoviesGetTheProgramsLine_data()
+{
+    QTest::addColumn<QByteArray>("movie");
+    QTest::newRow("a file that is no movie")
+        << QByteArray("<html><body>Файл не найден на сервере</body></html>");
+    QTest::newRow("a missing movie") << QByteArray();
+}
+
+// A movie the emulator cannot play gets a line of the program's own in Russian in its place,
+// with no link to the web.
+void FlashMoviesTest::unplayableMoviesGetTheProgramsLine()
+{
+    QFETCH(QByteArray, movie);
+    const QString name =
+        movie.isEmpty() ? QStringLiteral("absent.swf") : QStringLiteral("broken.swf");
+    if (!movie.isEmpty())
+        write(name, movie);
+    writePage(QStringLiteral("unplayable.htm"), page(QStringLiteral("unplayable"), embedOf(name)));
+    QVERIFY(open(QStringLiteral("unplayable.htm")));
+    QVERIFY2(Wait::until(
+                 [&] {
+                     return PageProbe::text(m_fixture->page())
+                         .contains(QStringLiteral("ролик Flash здесь не "
+                                                  "воспроизводится"));
+                 },
+                 movieTimeMs),
+             qPrintable(PageProbe::text(m_fixture->page())));
+    QVERIFY(PageProbe::text(m_fixture->page()).contains(name));
+    QCOMPARE(
+        evaluate(QStringLiteral("document.querySelectorAll('ruffle-embed, a').length")).toInt(), 0);
+}
+
+// Another document stops the movie and lets its memory go: the page that played it goes with
+// its renderer.
+void FlashMoviesTest::theNextDocumentLetsTheMovieGo()
+{
+    writePage(QStringLiteral("playing.htm"),
+              page(QStringLiteral("playing"), embedOf(QStringLiteral("red.swf"))));
+    QVERIFY(open(QStringLiteral("playing.htm")));
+    QVERIFY(waitForColour({100, 75}, red));
+    const QPointer<QWebEnginePage> played = m_fixture->page();
+    writePage(QStringLiteral("after.htm"),
+              page(QStringLiteral("after"), QStringLiteral("<p>Следующий урок</p>")));
+    QVERIFY(open(QStringLiteral("after.htm")));
+    QVERIFY(PageProbe::text(m_fixture->page()).contains(QStringLiteral("Следующий урок")));
+    QVERIFY(Wait::until([&] { return played.isNull(); }, 5000));
+}
+
+void FlashMoviesTest::mediaPlayerObjectsPlayTheirRecordings_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<bool>("modern");
+    const QString version7 = QStringLiteral(
+        "<object id=\"Player\" classid=\"CLSID:6BF52A52-394A-11d3-B153-00C04F79FAA6\" "
+        "width=\"320\" height=\"64\"><param name=\"URL\" value=\"%1\">"
+        "<param name=\"autoStart\" value=\"false\"></object>");
+    const QString version6 = QStringLiteral(
+        "<object id=\"Player\" classid=\"clsid:22D6F312-B0F6-11D0-94AB-0080C74C7E95\" "
+        "width=\"320\" height=\"64\"><param name=\"FileName\" value=\"%1\">"
+        "<param name=\"AutoStart\" value=\"0\"></object>");
+    QTest::newRow("Windows Media Player 7, old lesson") << version7 << false;
+    QTest::newRow("Windows Media Player 7, modern lesson") << version7 << true;
+    QTest::newRow("Windows Media Player 6.4, old lesson") << version6 << false;
+}
+
+// A recording the engine plays plays in the object's place, driven by the page's scripts as the
+// player was; one it cannot play gets a line saying so.
+void FlashMoviesTest::mediaPlayerObjectsPlayTheirRecordings()
+{
+    QFETCH(QString, object);
+    QFETCH(bool, modern);
+    QVERIFY(QFile::copy(QStringLiteral(ZERAN_TEST_DATA "/old-engine-course/lek/chime.wav"),
+                        lesson(QStringLiteral("chime.wav"))) ||
+            QFile::exists(lesson(QStringLiteral("chime.wav"))));
+    const bool version6 = object.contains(QLatin1String("FileName"));
+    writePage(QStringLiteral("player.htm"),
+              page(QStringLiteral("player"), object.arg(QStringLiteral("chime.wav")), modern));
+    QVERIFY(open(QStringLiteral("player.htm")));
+    const QString state =
+        QStringLiteral("(v => [v.currentSrc.split('/').pop(), v.paused, v.currentTime > 0, "
+                       "Math.round(v.volume * 100), getComputedStyle(v).display].join())"
+                       "(document.querySelector('video'))");
+    QCOMPARE(evaluate(state).toString(), QStringLiteral("chime.wav,true,false,100,inline"));
+    evaluate(version6 ? QStringLiteral("Player.Volume = -602; Player.Play()")
+                      : QStringLiteral("Player.settings.volume = 50; Player.controls.play()"));
+    QVERIFY2(Wait::until(
+                 [&] {
+                     return evaluate(state).toString().startsWith(
+                         QStringLiteral("chime.wav,false,true,50"));
+                 },
+                 10000),
+             qPrintable(evaluate(state).toString()));
+    evaluate(version6 ? QStringLiteral("Player.Stop()") : QStringLiteral("Player.controls.stop()"));
+    QVERIFY(Wait::until(
+        [&] {
+            return evaluate(state).toString().startsWith(QStringLiteral("chime.wav,true,false"));
+        },
+        5000));
+    evaluate(version6 ? QStringLiteral("Player.FileName = 'lecture.wmv'")
+                      : QStringLiteral("Player.URL = 'lecture.wmv'"));
+    QVERIFY(Wait::until(
+        [&] {
+            return PageProbe::text(m_fixture->page())
+                .contains(QStringLiteral("Запись lecture.wmv (формат WMV) "
+                                         "здесь не воспроизводится"));
+        },
+        5000));
 }
 
 ZERAN_WEB_TEST_MAIN(FlashMoviesTest)

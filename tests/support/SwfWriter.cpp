@@ -203,7 +203,7 @@ int SwfWriter::deviceText(const QString &font, const QString &text, int pixelSiz
     append16(body, fontCharacter);
     append16(body, pixelSize * twips);
     body.append(char(0)).append(char(0)).append(char(0)).append(char(0xFF));
-    body.append('\0');                          // no variable
+    body.append('\0'); // no variable
     body.append(encoded(text)).append('\0');
     tag(DefineEditTextTag, body);
     return character;

@@ -38,8 +38,8 @@ bool PluginPage::holdsPlugins(QByteArrayView page)
     // Lower case: Flash's class identifier, its MIME type and ActiveX name ("shockwave"), a movie
     // file, Dreamweaver's function (SWFObject and FlashObject name their movie's file), and the
     // class identifiers of Windows Media Player 7 and later and of 6.4.
-    static const QByteArrayView words[] = {"d27cdb6e", "shockwave", ".swf", "ac_fl_runcontent",
-                                          "6bf52a52", "22d6f312"};
+    static const QByteArrayView words[] = {"d27cdb6e",         "shockwave", ".swf",
+                                           "ac_fl_runcontent", "6bf52a52",  "22d6f312"};
     return std::any_of(std::begin(words), std::end(words),
                        [&](QByteArrayView word) { return containsFolded(page, word); });
 }

@@ -15,7 +15,6 @@
         asf: 'video/x-ms-asf', avi: 'video/x-msvideo', mpg: 'video/mpeg', mpeg: 'video/mpeg',
         mid: 'audio/midi', midi: 'audio/midi',
     };
-    const mediaPlayers = new WeakSet();
 
     function extensionOf(address) {
         const file = String(address).split(/[?#]/)[0].split('/').pop();
@@ -35,8 +34,12 @@
         return value === null ? otherwise : !/^\s*(false|0|no)\s*$/i.test(value);
     }
 
+    const mediaPlayers = new WeakMap(); // object -> what scripts drive it by
+
+    // The player in the object's place, and what scripts drive it by.
     function takeMediaPlayer(object) {
-        mediaPlayers.add(object);
+        // Taken once, whatever happens below.
+        mediaPlayers.set(object, null);
         const player = makeElement('video');
         const width = parseInt(object.getAttribute('width'), 10) || 320;
         const height = parseInt(object.getAttribute('height'), 10) || 240;
@@ -45,14 +48,14 @@
         const uiMode = String(paramOf(object, ['uimode']) || '').toLowerCase();
         player.controls = uiMode !== 'none' && uiMode !== 'invisible' &&
             isTrue(paramOf(object, ['showcontrols']), true);
-        if (uiMode === 'invisible')
-            player.style.display = 'none';
+        const hidden = uiMode === 'invisible';
         const note = makeElement('div');
         note.className = 'zeran-media-unplayable';
         note.setAttribute('role', 'note');
         note.setAttribute('style', 'display:none;box-sizing:border-box;overflow:hidden;' +
             'vertical-align:top;padding:6px;border:1px solid #808080;background:#f4f4f4;' +
             'color:#000080;font:13px/1.3 sans-serif;width:' + width + 'px;min-height:40px');
+        player.style.display = 'none';
         object.after(player, note);
         object.style.display = 'none';
 
@@ -72,19 +75,15 @@
         const open = value => {
             address = value ? absoluteUrl(value) : '';
             note.style.display = 'none';
-            if (!address) {
+            player.style.display = hidden ? 'none' : '';
+            const type = mediaTypes[extensionOf(address).extension];
+            if (!address || (type && !player.canPlayType(type))) {
                 player.removeAttribute('src');
                 player.load();
+                if (address)
+                    showUnplayable();
                 return;
             }
-            const type = mediaTypes[extensionOf(address).extension];
-            if (type && !player.canPlayType(type)) {
-                player.removeAttribute('src');
-                showUnplayable();
-                return;
-            }
-            if (uiMode !== 'invisible')
-                player.style.display = '';
             player.src = address;
             if (autoStart)
                 player.play().catch(() => {});
@@ -96,11 +95,14 @@
                 player.currentTime = 0;
         };
         const pause = () => player.pause();
-        // Version 7's play states: 1 stopped, 2 paused, 3 playing, 8 ended, 10 ready.
-        const playState = () => (player.ended ? 8 : !player.paused ? 3
-            : player.currentTime > 0 ? 2 : address ? 1 : 10);
-        const volume = percent => { player.volume = Math.min(1, Math.max(0, percent / 100)); };
-
+        const setVolume = percent => {
+            player.volume = Math.min(1, Math.max(0, (Number(percent) || 0) / 100));
+        };
+        // Hundredths of a decibel, 0 the loudest, as version 6.4 had it.
+        const decibels = () => Math.round(2000 * Math.log10(Math.max(player.volume, 1e-5)));
+        const setDecibels = value => {
+            player.volume = Math.min(1, Math.pow(10, Math.min(0, Number(value) || 0) / 2000));
+        };
         const controls = {
             play, stop, pause,
             get currentPosition() { return player.currentTime; },
@@ -109,51 +111,75 @@
         };
         const settings = {
             get volume() { return Math.round(player.volume * 100); },
-            set volume(percent) { volume(Number(percent)); },
+            set volume(percent) { setVolume(percent); },
             get autoStart() { return autoStart; },
             set autoStart(value) { autoStart = !!value; },
             get mute() { return player.muted; },
             set mute(value) { player.muted = !!value; },
         };
-        for (const name of ['URL', 'FileName', 'Filename']) {
-            define(object, name, { get: () => address, set: open });
-        }
-        defineValue(object, 'controls', controls);
-        defineValue(object, 'settings', settings);
-        define(object, 'playState', { get: playState });
-        // Version 6.4's calls and properties.
-        defineValue(object, 'Play', play);
-        defineValue(object, 'Stop', stop);
-        defineValue(object, 'Pause', pause);
-        define(object, 'Volume', {
-            // Hundredths of a decibel, 0 the loudest.
-            get: () => Math.round(2000 * Math.log10(Math.max(player.volume, 1e-5))),
-            set: value => { player.volume = Math.min(1, Math.pow(10, Math.min(0, value) / 2000)); },
-        });
-        define(object, 'CurrentPosition', { get: () => controls.currentPosition,
-                                            set: value => { controls.currentPosition = value; } });
-        define(object, 'AutoStart', { get: () => autoStart, set: value => { autoStart = !!value; } });
+        // Version 7's play states: 1 stopped, 2 paused, 3 playing, 8 ended, 10 ready.
+        const playState = () => (player.ended ? 8 : !player.paused ? 3
+            : player.currentTime > 0 ? 2 : address ? 1 : 10);
+        const driven = {
+            URL: { get: () => address, set: open },
+            controls: { get: () => controls },
+            settings: { get: () => settings },
+            playState: { get: playState },
+            // Version 6.4's.
+            FileName: { get: () => address, set: open },
+            Play: { get: () => play },
+            Stop: { get: () => stop },
+            Pause: { get: () => pause },
+            Volume: { get: decibels, set: setDecibels },
+            CurrentPosition: { get: () => controls.currentPosition,
+                               set: value => { controls.currentPosition = value; } },
+            AutoStart: { get: () => autoStart, set: value => { autoStart = !!value; } },
+        };
+        mediaPlayers.set(object, driven);
 
         const startVolume = paramOf(object, ['volume']);
-        if (startVolume !== null && /^\s*-/.test(startVolume))
-            object.Volume = Number(startVolume);
-        else if (startVolume !== null)
-            volume(Number(startVolume));
+        if (startVolume !== null)
+            (/^\s*-/.test(startVolume) ? setDecibels : setVolume)(startVolume);
         open(paramOf(object, ['url', 'filename', 'src']));
+        return driven;
+    }
+
+    function mediaPlayerOf(object) {
+        if (mediaPlayers.has(object))
+            return mediaPlayers.get(object);
+        if (!mediaPlayerClass.test(object.getAttribute('classid') || ''))
+            return null;
+        return guarded('Windows Media Player', () => takeMediaPlayer(object)) || null;
     }
 
     function takeMediaPlayers(root) {
         if (root.nodeType !== 1 && root.nodeType !== 9)
             return;
-        const objects = root.nodeType === 1 && root.localName === 'object' ? [root]
-            : Array.from(root.querySelectorAll('object'));
-        for (const object of objects) {
-            if (!mediaPlayers.has(object) && mediaPlayerClass.test(object.getAttribute('classid')))
-                guarded('Windows Media Player', () => takeMediaPlayer(object));
-        }
+        if (root.nodeType === 1 && root.localName === 'object')
+            mediaPlayerOf(root);
+        root.querySelectorAll('object').forEach(mediaPlayerOf);
     }
 
     guarded('Windows Media Player', () => {
+        // What scripts drive the player by answers on its object whenever they ask, also
+        // before the page is parsed; other objects keep what a page sets on them.
+        const names = ['URL', 'controls', 'settings', 'playState', 'FileName', 'Play', 'Stop',
+                       'Pause', 'Volume', 'CurrentPosition', 'AutoStart'];
+        for (const name of names) {
+            define(HTMLObjectElement.prototype, name, {
+                get() {
+                    const driven = mediaPlayerOf(this);
+                    return driven ? driven[name].get() : undefined;
+                },
+                set(value) {
+                    const driven = mediaPlayerOf(this);
+                    if (driven && driven[name].set)
+                        driven[name].set(value);
+                    else if (!driven)
+                        defineValue(this, name, value);
+                },
+            });
+        }
         const whenParsed = () => {
             takeMediaPlayers(document);
             new MutationObserver(records => {
