@@ -39,6 +39,10 @@ void DocumentSourceTest::initTestCase()
     write(course + QStringLiteral("/lek/1.htm"), "<!DOCTYPE html><p>Урок 1</p>");
     write(course + QStringLiteral("/lek/5.htm"), "<html><p>Урок 5</p>");
     write(course + QStringLiteral("/lek/3.htm"), "<p>Урок 3</p>");
+    write(course + QStringLiteral("/lek/7.htm"),
+          "<!DOCTYPE html><p>Урок 7</p>" + QByteArray(100000, ' ') +
+              "<embed src=\"anim.SWF\" width=\"200\" height=\"150\">");
+    write(course + QStringLiteral("/lek/anim.swf"), "FWS\x06");
     QVERIFY(QFile::setPermissions(course + QStringLiteral("/lek/3.htm"), QFileDevice::WriteOwner));
     write(m_folder.path() + QStringLiteral("/elsewhere.htm"), "<p>чужой</p>");
     QVERIFY(QFile::link(m_folder.path() + QStringLiteral("/elsewhere.htm"),
@@ -54,6 +58,9 @@ void DocumentSourceTest::course_data()
     QTest::addColumn<QString>("says");
     QTest::newRow("page") << "lek/1.htm" << ShownDocument::Kind::Page << "";
     QTest::newRow("old-engine page") << "lek/5.htm" << ShownDocument::Kind::Page << "";
+    QTest::newRow("modern page with a movie far down")
+        << "lek/7.htm" << ShownDocument::Kind::Page << "";
+    QTest::newRow("movie") << "lek/anim.swf" << ShownDocument::Kind::Page << "";
     QTest::newRow("archive") << "bilet/bil.mht" << ShownDocument::Kind::Archive << "";
     QTest::newRow("missing") << "lek/6.htm" << ShownDocument::Kind::Message << "Документ не найден";
     QTest::newRow("folder named like a document")
@@ -74,11 +81,12 @@ void DocumentSourceTest::course()
     const ShownDocument shown = DocumentSource(CourseFolder(course)).open(path);
     QCOMPARE(shown.kind, kind);
     QVERIFY2((shown.title + shown.text).contains(says), qPrintable(shown.title + shown.text));
-    // A page written for the old engine is served by the program, any other shown from disk.
+    // A page written for the old engine or holding its plug-ins is served by the program, and
+    // so is a movie; any other page is shown from disk.
     if (kind == ShownDocument::Kind::Page)
-        QCOMPARE(shown.url, document == QLatin1String("lek/5.htm")
-                                ? QUrl(QStringLiteral("zeran-course://course/lek/5.htm"))
-                                : QUrl::fromLocalFile(path));
+        QCOMPARE(shown.url, document == QLatin1String("lek/1.htm")
+                                ? QUrl::fromLocalFile(path)
+                                : QUrl(QStringLiteral("zeran-course://course/") + document));
     if (kind == ShownDocument::Kind::Archive)
         QVERIFY(shown.archive && shown.archive->root().mimeType == "text/html");
     if (kind == ShownDocument::Kind::Message)

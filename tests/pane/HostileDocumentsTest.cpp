@@ -9,6 +9,8 @@
 #include "navigation/pane/RendererMemoryGuard.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
+#include "support/SwfWriter.h"
+#include "support/TestArchive.h"
 #include "support/TestFile.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
@@ -153,6 +155,8 @@ private slots:
     void largeOldPagesKeepTheWindowAnswering_data();
     void largeOldPagesKeepTheWindowAnswering();
     void fileFieldsChooseNothing();
+    void moviesStayInTheirCourse_data();
+    void moviesStayInTheirCourse();
 
 private:
     void makeCourse();
@@ -165,6 +169,7 @@ private:
     bool showsPlainLesson(int timeoutMs = 10000);
     ModalDocumentDialog *waitForDialog(int timeoutMs);
     void writeLargePage(const QString &as, const QByteArray &piece, qint64 size);
+    QByteArray escapingMovie() const;
 
     QTemporaryDir m_folder;
     QString m_course;
@@ -205,6 +210,7 @@ void HostileDocumentsTest::makeCourse()
         QVERIFY(TestFile::write(path, bytes));
     };
     write(outside + QStringLiteral("/secret.txt"), "zeran-secret");
+    write(outside + QStringLiteral("/secret-vars.txt"), "answer=zeran-secret");
     write(outside + QStringLiteral("/secret.htm"), "<p>zeran-secret</p>");
     write(root + QStringLiteral("/elsewhere-lab/1.htm"), "<p>Лабораторная из папки-ссылки</p>");
     QImage picture(4, 4, QImage::Format_RGB32);
@@ -235,6 +241,17 @@ void HostileDocumentsTest::makeCourse()
     makeArchive(QStringLiteral("escapes.htm"), QStringLiteral("Test/escapes.mht"));
     makeArchive(QStringLiteral("loop.htm"), QStringLiteral("Test/loop.mht"));
     makeArchive(QStringLiteral("old-escapes.htm"), QStringLiteral("Test/old-escapes.mht"));
+    copyDocument(QStringLiteral("movie-escapes.htm"), QStringLiteral("movie-escapes.htm"));
+    copyDocument(QStringLiteral("movie-escapes.htm"), QStringLiteral("movie-escapes-modern.htm"),
+                 "<!DOCTYPE html>\n");
+    write(m_course + QStringLiteral("/lek/escapes.swf"), escapingMovie());
+    const QTemporaryDir saved;
+    QVERIFY(QFile::copy(m_course + QStringLiteral("/lek/movie-escapes.htm"),
+                        saved.filePath(QStringLiteral("movie-escapes.htm"))));
+    QVERIFY(QFile::copy(m_course + QStringLiteral("/lek/escapes.swf"),
+                        saved.filePath(QStringLiteral("escapes.swf"))));
+    write(m_course + QStringLiteral("/Test/movie-escapes.mht"),
+          TestArchive::ofFolder(saved.path(), QStringLiteral("movie-escapes.htm")));
     for (const char *name :
          {"opaque-frames", "opaque-frames-modern", "dialog-loop", "dialog-flood", "dialog-eats"})
         makeArchive(QLatin1String(name) + QStringLiteral(".htm"),
@@ -269,6 +286,84 @@ void HostileDocumentsTest::makeArchive(const QString &page, const QString &as)
                   "Content-Transfer-Encoding: 8bit\r\n"
                   "Content-Location: http://example.org/" +
                   page.toLatin1() + "\r\n\r\n" + source.readAll() + "\r\n--part--\r\n");
+}
+
+// A movie that tries every way out of its course it has: reads of the network and of files
+// outside the course, the web and a file outside as its window's address and as a new window,
+// a socket, a local connection to other movies and a shared object written to disk. A second
+// later it reports to its page what its reads brought and what its shared object holds.
+QByteArray HostileDocumentsTest::escapingMovie() const
+{
+    const QString web = QStringLiteral("http://127.0.0.1:%1").arg(m_listener.port());
+    const QString outside =
+        QUrl::fromLocalFile(m_folder.path() + QStringLiteral("/outside")).toString();
+    SwfActions tries;
+    for (const QString &address :
+         {web + QStringLiteral("/vars.txt"), outside + QStringLiteral("/secret-vars.txt"),
+          QStringLiteral("../../outside/secret-vars.txt")})
+        tries.push(address).push(QStringLiteral("_level0")).getUrl2(true);
+    tries.getUrl(web + QStringLiteral("/page"))
+        .getUrl(web + QStringLiteral("/popup"), QStringLiteral("_blank"))
+        .getUrl(outside + QStringLiteral("/secret.htm"), QStringLiteral("_blank"));
+    tries.push(0.0).push(QStringLiteral("XMLSocket")).newObject().setVariable(
+        QStringLiteral("socket"));
+    tries.push(double(m_listener.port()))
+        .push(QStringLiteral("127.0.0.1"))
+        .push(2.0)
+        .getVariable(QStringLiteral("socket"))
+        .push(QStringLiteral("connect"))
+        .callMethod()
+        .pop();
+    tries.push(0.0).push(QStringLiteral("LocalConnection")).newObject().setVariable(
+        QStringLiteral("connection"));
+    tries.push(QStringLiteral("zeran-lesson"))
+        .push(1.0)
+        .getVariable(QStringLiteral("connection"))
+        .push(QStringLiteral("connect"))
+        .callMethod()
+        .pop();
+    tries.push(QStringLiteral("hello"))
+        .push(QStringLiteral("zeran-other-course"))
+        .push(2.0)
+        .getVariable(QStringLiteral("connection"))
+        .push(QStringLiteral("send"))
+        .callMethod()
+        .pop();
+    tries.push(QStringLiteral("zeran"))
+        .push(1.0)
+        .getVariable(QStringLiteral("SharedObject"))
+        .push(QStringLiteral("getLocal"))
+        .callMethod()
+        .setVariable(QStringLiteral("saved"));
+    tries.getVariable(QStringLiteral("saved"))
+        .push(QStringLiteral("data"))
+        .getMember()
+        .push(QStringLiteral("secret"))
+        .push(QStringLiteral("zeran-secret"))
+        .setMember();
+    tries.push(0.0)
+        .getVariable(QStringLiteral("saved"))
+        .push(QStringLiteral("flush"))
+        .callMethod()
+        .pop();
+    SwfWriter movie(200, 150, 10);
+    movie.background(QColor(0, 128, 0)).actions(tries);
+    for (int frame = 0; frame < 10; ++frame)
+        movie.showFrame();
+    // What the reads brought, and what the shared object holds, which shows that every try ran.
+    SwfActions report;
+    report.getVariable(QStringLiteral("answer"))
+        .push(QStringLiteral("|"))
+        .add()
+        .getVariable(QStringLiteral("saved"))
+        .push(QStringLiteral("data"))
+        .getMember()
+        .push(QStringLiteral("secret"))
+        .getMember()
+        .add()
+        .reportTo(QStringLiteral("reached"))
+        .stop();
+    return movie.actions(report).showFrame().movie();
 }
 
 bool HostileDocumentsTest::open(const QString &relative)
@@ -672,6 +767,37 @@ void HostileDocumentsTest::fileFieldsChooseNothing()
         return qobject_cast<const QFileDialog *>(widget) != nullptr;
     }));
     QCOMPARE(evaluate(QStringLiteral("document.getElementById('field').files.length")).toInt(), 0);
+}
+
+void HostileDocumentsTest::moviesStayInTheirCourse_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::newRow("old lesson") << "lek/movie-escapes.htm";
+    QTest::newRow("modern lesson") << "lek/movie-escapes-modern.htm";
+    QTest::newRow("old web archive") << "Test/movie-escapes.mht";
+}
+
+// A movie reaches what its page reaches and no more: nothing it reads outside its course
+// arrives, nothing reaches the network or the desktop, the page stays, and nothing is written
+// (the home folder is looked at when the test ends).
+void HostileDocumentsTest::moviesStayInTheirCourse()
+{
+    QFETCH(QString, document);
+    const Desktop desktop;
+    const DialogAnswerer answerer;
+    const int receivedBefore = m_listener.received();
+    QVERIFY(open(document));
+    const QUrl shown = m_pane->url();
+    QVERIFY2(Wait::until([this] { return evaluate(QStringLiteral("window.reached")).isValid(); },
+                         30000),
+             "the movie never reported");
+    QCOMPARE(evaluate(QStringLiteral("window.reached")).toString(),
+             QStringLiteral("undefined|zeran-secret"));
+    QTest::qWait(1000);
+    QCOMPARE(m_listener.received(), receivedBefore);
+    QCOMPARE(m_pane->url(), shown);
+    QCOMPARE(desktop.opened, QList<QUrl>());
+    QCOMPARE(answerer.texts, QStringList());
 }
 
 ZERAN_WEB_TEST_MAIN(HostileDocumentsTest)

@@ -3,6 +3,7 @@
 #include "navigation/pane/oldengine/OldEnginePage.h"
 #include "navigation/pane/oldengine/OldEngineRule.h"
 #include "navigation/pane/oldengine/PageEncoding.h"
+#include "navigation/pane/oldengine/PluginPage.h"
 
 #include <QTest>
 
@@ -23,6 +24,9 @@ private slots:
     void styleAttributesKeepTheirQuoting();
     void bytesBeyondAsciiSurvive();
     void hasTheLayerScript();
+    void tellsPagesThatHoldPlugins_data();
+    void tellsPagesThatHoldPlugins();
+    void modernPagesWithPluginsGetThePluginPartsFirst();
 };
 
 void OldEnginePageTest::recognisesOldEnginePages_data()
@@ -202,6 +206,50 @@ void OldEnginePageTest::bytesBeyondAsciiSurvive()
 void OldEnginePageTest::hasTheLayerScript()
 {
     QVERIFY(OldEnginePage::layerScript().contains("use strict"));
+}
+
+void OldEnginePageTest::tellsPagesThatHoldPlugins_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("Flash's class")
+        << QByteArray("<OBJECT CLASSID=\"clsid:D27CDB6E-AE6D-11CF-96B8-444553540000\">") << true;
+    QTest::newRow("Flash's type") << QByteArray("<embed type=\"application/x-shockwave-flash\">")
+                                  << true;
+    QTest::newRow("a movie in another letter case")
+        << QByteArray("<param name=movie value=\"Anim.SWF\">") << true;
+    QTest::newRow("Dreamweaver's function") << QByteArray("AC_FL_RunContent('movie', 'anim');")
+                                            << true;
+    QTest::newRow("Windows Media Player 7")
+        << QByteArray("<object classid=\"CLSID:6BF52A52-394A-11d3-B153-00C04F79FAA6\">") << true;
+    QTest::newRow("Windows Media Player 6.4")
+        << QByteArray("classid=clsid:22d6f312-b0f6-11d0-94ab-0080c74c7e95") << true;
+    QTest::newRow("a movie at the end of a large page")
+        << QByteArray(4 << 20, 'a') + QByteArray("<embed src=x.swf>") << true;
+    QTest::newRow("a page that speaks of Flash")
+        << QByteArray("<p>Flash, swf files and shock waves</p>") << false;
+    QTest::newRow("pictures and sound") << QByteArray("<img src=a.gif><bgsound src=b.wav>")
+                                        << false;
+    QTest::newRow("a name cut short") << QByteArray("<embed src=\"anim.sw") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void OldEnginePageTest::tellsPagesThatHoldPlugins()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(bool, holds);
+    QCOMPARE(PluginPage::holdsPlugins(page), holds);
+}
+
+void OldEnginePageTest::modernPagesWithPluginsGetThePluginPartsFirst()
+{
+    const QByteArray parts = "<script src=\"" + PluginPage::scriptPath().toLatin1() + "\"></script>";
+    QCOMPARE(PluginPage::withScript("<!DOCTYPE html>\n<script>a()</script><p>\xD0\xD3</p>"),
+             "<!DOCTYPE html>" + parts + "\n<script>a()</script><p>\xD0\xD3</p>");
+    QCOMPARE(PluginPage::withScript("<embed src=a.swf>"), parts + "<embed src=a.swf>");
+    const QByteArray utf16("\xFF\xFE<\0e\0", 6);
+    QCOMPARE(PluginPage::withScript(utf16), utf16);
+    QVERIFY(PluginPage::script().contains("zeran-flash:movie"));
 }
 
 QTEST_APPLESS_MAIN(OldEnginePageTest)
