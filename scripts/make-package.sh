@@ -20,6 +20,11 @@ else
     tar -C "$root" --exclude='./build*' -cf - . | tar -C "$src" -xf -
 fi
 
+# What the build fetches comes with the sources, checked against its checksum, so that the
+# package's own build fetches nothing.
+cmake -DZERAN_DOWNLOADS="$root/downloads" -P "$root/navigation/pane/flash/ruffle.cmake"
+mkdir -p "$src/downloads" && cp "$root"/downloads/ruffle-*.tgz "$src/downloads/"
+
 release=$(. /etc/os-release && echo "${VERSION_ID:+deb$VERSION_ID}")
 [[ -n $release ]] || release=$(. /etc/os-release && echo "${VERSION_CODENAME:-debian}")
 sed -i "1s/^zeran (\([^)]*\))/zeran (\1+$release)/" "$src/debian/changelog"

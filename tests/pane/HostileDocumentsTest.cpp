@@ -305,8 +305,10 @@ QByteArray HostileDocumentsTest::escapingMovie() const
     tries.getUrl(web + QStringLiteral("/page"))
         .getUrl(web + QStringLiteral("/popup"), QStringLiteral("_blank"))
         .getUrl(outside + QStringLiteral("/secret.htm"), QStringLiteral("_blank"));
-    tries.push(0.0).push(QStringLiteral("XMLSocket")).newObject().setVariable(
-        QStringLiteral("socket"));
+    tries.push(0.0)
+        .push(QStringLiteral("XMLSocket"))
+        .newObject()
+        .setVariable(QStringLiteral("socket"));
     tries.push(double(m_listener.port()))
         .push(QStringLiteral("127.0.0.1"))
         .push(2.0)
@@ -314,8 +316,10 @@ QByteArray HostileDocumentsTest::escapingMovie() const
         .push(QStringLiteral("connect"))
         .callMethod()
         .pop();
-    tries.push(0.0).push(QStringLiteral("LocalConnection")).newObject().setVariable(
-        QStringLiteral("connection"));
+    tries.push(0.0)
+        .push(QStringLiteral("LocalConnection"))
+        .newObject()
+        .setVariable(QStringLiteral("connection"));
     tries.push(QStringLiteral("zeran-lesson"))
         .push(1.0)
         .getVariable(QStringLiteral("connection"))
@@ -788,9 +792,9 @@ void HostileDocumentsTest::moviesStayInTheirCourse()
     const int receivedBefore = m_listener.received();
     QVERIFY(open(document));
     const QUrl shown = m_pane->url();
-    QVERIFY2(Wait::until([this] { return evaluate(QStringLiteral("window.reached")).isValid(); },
-                         30000),
-             "the movie never reported");
+    QVERIFY2(
+        Wait::until([this] { return evaluate(QStringLiteral("window.reached")).isValid(); }, 30000),
+        "the movie never reported");
     QCOMPARE(evaluate(QStringLiteral("window.reached")).toString(),
              QStringLiteral("undefined|zeran-secret"));
     QTest::qWait(1000);

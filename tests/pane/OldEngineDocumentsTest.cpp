@@ -329,9 +329,9 @@ void OldEngineDocumentsTest::vbscriptIsNamedOnce()
     const QByteArray headed = page.readAll().replace(
         "<body", "<body style=\"margin:0\"><h1 id=\"heading\" style=\"margin:0\">Тест</h1><div");
     QVERIFY(TestFile::write(folder.path() + QStringLiteral("/lek/vbscript.htm"), headed));
-    QVERIFY(TestFile::write(
-        folder.path() + QStringLiteral("/Test/vbscript.mht"),
-        TestArchive::ofFolder(folder.path() + QStringLiteral("/lek"), QStringLiteral("vbscript.htm"))));
+    QVERIFY(TestFile::write(folder.path() + QStringLiteral("/Test/vbscript.mht"),
+                            TestArchive::ofFolder(folder.path() + QStringLiteral("/lek"),
+                                                  QStringLiteral("vbscript.htm"))));
     const PaneFixture fixture(folder.path());
     DocumentPane *pane = fixture.pane();
     QVERIFY(fixture.open(folder.path() + QLatin1Char('/') + document));

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -85,7 +87,8 @@ QByteArray FontFamilyName::renamed(const QByteArray &font, const QString &family
         const quint32 length = read32(font, record + 12);
         if (offset > quint32(font.size()) || length > quint32(font.size()) - offset)
             return {};
-        Table table{tag, tag == nameTag ? namingTable(family, bold) : font.mid(offset, length)};
+        const QByteArray content = font.mid(offset, length);
+        Table table{tag, tag == nameTag ? namingTable(content, family, bold) : content};
         // The head table's own checksum is taken with the font's adjustment cleared.
         if (tag == headTag && table.content.size() >= 12)
             put32(table.content, 8, 0);
@@ -113,34 +116,70 @@ QByteArray FontFamilyName::renamed(const QByteArray &font, const QString &family
     return result;
 }
 
-QByteArray FontFamilyName::namingTable(const QString &family, bool bold)
+QByteArray FontFamilyName::namingTable(const QByteArray &original, const QString &family, bool bold)
 {
+    struct Name
+    {
+        quint16 platform;
+        quint16 encoding;
+        quint16 language;
+        quint16 id;
+        QByteArray text;
+    };
+    // The font's copyright, trademark and licence stay with it, as its licence asks.
+    std::vector<Name> names;
+    if (original.size() >= 6) {
+        const quint16 count = read16(original, 2);
+        const quint16 strings = read16(original, 4);
+        for (quint16 index = 0; index < count; ++index) {
+            const qsizetype record = 6 + index * 12;
+            if (record + 12 > original.size())
+                break;
+            const quint16 id = read16(original, record + 6);
+            const qsizetype start = strings + read16(original, record + 10);
+            const qsizetype length = read16(original, record + 8);
+            if ((id == 0 || id == 7 || id == 13 || id == 14) && start + length <= original.size())
+                names.push_back({read16(original, record), read16(original, record + 2),
+                                 read16(original, record + 4), id, original.mid(start, length)});
+        }
+    }
+    // Family, style, full name and PostScript name, in Unicode for Windows (English). The
+    // emulator registers a device font by its full name and tells bold from regular by the
+    // font's own style bits.
     QString postScript = family;
     postScript.remove(QLatin1Char(' '));
-    const QString style = bold ? QStringLiteral("Bold") : QStringLiteral("Regular");
     if (bold)
         postScript += QLatin1String("-Bold");
-    // Family, style, full name and PostScript name. The emulator registers a device font by its
-    // full name and tells bold from regular by the font's own style bits.
-    const std::pair<quint16, QString> names[] = {
-        {1, family}, {2, style}, {4, family}, {6, postScript}};
-    QByteArray strings;
-    QByteArray records;
-    for (const auto &[nameId, text] : names) {
-        const qsizetype start = strings.size();
+    const std::pair<quint16, QString> ours[] = {
+        {1, family},
+        {2, bold ? QStringLiteral("Bold") : QStringLiteral("Regular")},
+        {4, family},
+        {6, postScript}};
+    for (const auto &[id, text] : ours) {
+        QByteArray utf16;
         for (const QChar c : text)
-            append16(strings, c.unicode());
-        append16(records, 3);      // Windows
-        append16(records, 1);      // Unicode BMP
-        append16(records, 0x0409); // English (United States)
-        append16(records, nameId);
-        append16(records, quint16(strings.size() - start));
-        append16(records, quint16(start));
+            append16(utf16, c.unicode());
+        names.push_back({3, 1, 0x0409, id, utf16});
     }
-    constexpr quint16 recordCount = std::size(names);
+    // Records in the order the format asks for: platform, encoding, language, name.
+    std::sort(names.begin(), names.end(), [](const Name &a, const Name &b) {
+        return std::tie(a.platform, a.encoding, a.language, a.id) <
+               std::tie(b.platform, b.encoding, b.language, b.id);
+    });
+    QByteArray records;
+    QByteArray strings;
+    for (const Name &name : names) {
+        append16(records, name.platform);
+        append16(records, name.encoding);
+        append16(records, name.language);
+        append16(records, name.id);
+        append16(records, quint16(name.text.size()));
+        append16(records, quint16(strings.size()));
+        strings += name.text;
+    }
     QByteArray table;
     append16(table, 0);
-    append16(table, recordCount);
+    append16(table, quint16(names.size()));
     append16(table, quint16(6 + records.size()));
     return table + records + strings;
 }

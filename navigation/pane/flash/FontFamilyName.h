@@ -5,8 +5,9 @@
 
 // A TrueType or OpenType font under a family name of another font: its naming table replaced by
 // one that names only that family (family, style, full and PostScript name, in Unicode for
-// Windows), the rest of the font left as it is. The emulator knows a device font by its full
-// name, and movies name the fonts of Windows.
+// Windows) and keeps the font's copyright, trademark and licence, the rest of the font left as
+// it is. The emulator knows a device font by its full name, and movies name the fonts of
+// Windows.
 class FontFamilyName
 {
 public:
@@ -14,5 +15,5 @@ public:
     static QByteArray renamed(const QByteArray &font, const QString &family, bool bold);
 
 private:
-    static QByteArray namingTable(const QString &family, bool bold);
+    static QByteArray namingTable(const QByteArray &original, const QString &family, bool bold);
 };

@@ -131,9 +131,9 @@ void FlashFilesTest::moviePageNamesItsMovieSafely()
                            ".swf\" type=\"application/x-shockwave-flash\" width=\"100%\" "
                            "height=\"100%\">"),
              page);
-    QVERIFY2(page.contains(QStringLiteral("<title>урок 1 &quot;&lt;b&gt;&amp;'#?.swf</title>")
-                               .toUtf8()),
-             page);
+    QVERIFY2(
+        page.contains(QStringLiteral("<title>урок 1 &quot;&lt;b&gt;&amp;'#?.swf</title>").toUtf8()),
+        page);
     QVERIFY(page.contains("<script src=\"/.zeran-layer/plug-ins.js\"></script>"));
     QVERIFY(FlashMovie::isMovie(QStringLiteral("/lek/Anim.SWF")));
     QVERIFY(!FlashMovie::isMovie(QStringLiteral("/lek/anim.swf.htm")));
@@ -144,15 +144,33 @@ void FlashFilesTest::fontsGoByTheNamesMoviesGive_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("style");
-    QTest::newRow("Arial") << "arial.ttf" << "Arial" << "Regular";
-    QTest::newRow("Arial, bold") << "arial-bold.ttf" << "Arial" << "Bold";
-    QTest::newRow("Times New Roman") << "times.ttf" << "Times New Roman" << "Regular";
-    QTest::newRow("Times New Roman, bold") << "times-bold.ttf" << "Times New Roman" << "Bold";
-    QTest::newRow("Courier New") << "courier.ttf" << "Courier New" << "Regular";
-    QTest::newRow("Courier New, bold") << "courier-bold.ttf" << "Courier New" << "Bold";
-    QTest::newRow("a font it does not serve") << "verdana.ttf" << "" << "";
-    QTest::newRow("a path") << "../arial.ttf" << "" << "";
-    QTest::newRow("the system's own file name") << "LiberationSans-Regular.ttf" << "" << "";
+    QTest::newRow("Arial") << "arial.ttf"
+                           << "Arial"
+                           << "Regular";
+    QTest::newRow("Arial, bold") << "arial-bold.ttf"
+                                 << "Arial"
+                                 << "Bold";
+    QTest::newRow("Times New Roman") << "times.ttf"
+                                     << "Times New Roman"
+                                     << "Regular";
+    QTest::newRow("Times New Roman, bold") << "times-bold.ttf"
+                                           << "Times New Roman"
+                                           << "Bold";
+    QTest::newRow("Courier New") << "courier.ttf"
+                                 << "Courier New"
+                                 << "Regular";
+    QTest::newRow("Courier New, bold") << "courier-bold.ttf"
+                                       << "Courier New"
+                                       << "Bold";
+    QTest::newRow("a font it does not serve") << "verdana.ttf"
+                                              << ""
+                                              << "";
+    QTest::newRow("a path") << "../arial.ttf"
+                            << ""
+                            << "";
+    QTest::newRow("the system's own file name") << "LiberationSans-Regular.ttf"
+                                                << ""
+                                                << "";
 }
 
 void FlashFilesTest::fontsGoByTheNamesMoviesGive()
@@ -171,6 +189,10 @@ void FlashFilesTest::fontsGoByTheNamesMoviesGive()
     QCOMPARE(names.value(2), style);
     QCOMPARE(names.value(4), family);
     QVERIFY(!names.value(6).contains(u' '));
+    // Its licence goes with it.
+    QVERIFY2(names.value(13).contains(QStringLiteral("Open Font License")),
+             qPrintable(names.value(13)));
+    QVERIFY(!names.value(0).isEmpty());
     // The font's own cmap, outlines and metrics stay: it still has Cyrillic letters.
     QVERIFY(tablesOf(font).value("cmap").content.size() > 1000);
 }

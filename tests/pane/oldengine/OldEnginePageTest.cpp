@@ -218,8 +218,8 @@ void OldEnginePageTest::tellsPagesThatHoldPlugins_data()
                                   << true;
     QTest::newRow("a movie in another letter case")
         << QByteArray("<param name=movie value=\"Anim.SWF\">") << true;
-    QTest::newRow("Dreamweaver's function") << QByteArray("AC_FL_RunContent('movie', 'anim');")
-                                            << true;
+    QTest::newRow("Dreamweaver's function")
+        << QByteArray("AC_FL_RunContent('movie', 'anim');") << true;
     QTest::newRow("Windows Media Player 7")
         << QByteArray("<object classid=\"CLSID:6BF52A52-394A-11d3-B153-00C04F79FAA6\">") << true;
     QTest::newRow("Windows Media Player 6.4")
@@ -228,8 +228,8 @@ void OldEnginePageTest::tellsPagesThatHoldPlugins_data()
         << QByteArray(4 << 20, 'a') + QByteArray("<embed src=x.swf>") << true;
     QTest::newRow("a page that speaks of Flash")
         << QByteArray("<p>Flash, swf files and shock waves</p>") << false;
-    QTest::newRow("pictures and sound") << QByteArray("<img src=a.gif><bgsound src=b.wav>")
-                                        << false;
+    QTest::newRow("pictures and sound")
+        << QByteArray("<img src=a.gif><bgsound src=b.wav>") << false;
     QTest::newRow("a name cut short") << QByteArray("<embed src=\"anim.sw") << false;
     QTest::newRow("empty") << QByteArray() << false;
 }
@@ -243,7 +243,8 @@ void OldEnginePageTest::tellsPagesThatHoldPlugins()
 
 void OldEnginePageTest::modernPagesWithPluginsGetThePluginPartsFirst()
 {
-    const QByteArray parts = "<script src=\"" + PluginPage::scriptPath().toLatin1() + "\"></script>";
+    const QByteArray parts =
+        "<script src=\"" + PluginPage::scriptPath().toLatin1() + "\"></script>";
     QCOMPARE(PluginPage::withScript("<!DOCTYPE html>\n<script>a()</script><p>\xD0\xD3</p>"),
              "<!DOCTYPE html>" + parts + "\n<script>a()</script><p>\xD0\xD3</p>");
     QCOMPARE(PluginPage::withScript("<embed src=a.swf>"), parts + "<embed src=a.swf>");
