@@ -157,6 +157,8 @@ private slots:
     void fileFieldsChooseNothing();
     void moviesStayInTheirCourse_data();
     void moviesStayInTheirCourse();
+    void moviesLinksOutAskTheReaderFirst_data();
+    void moviesLinksOutAskTheReaderFirst();
 
 private:
     void makeCourse();
@@ -802,6 +804,51 @@ void HostileDocumentsTest::moviesStayInTheirCourse()
     QCOMPARE(m_pane->url(), shown);
     QCOMPARE(desktop.opened, QList<QUrl>());
     QCOMPARE(answerer.texts, QStringList());
+}
+
+void HostileDocumentsTest::moviesLinksOutAskTheReaderFirst_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("the movie's window, yes") << "" << int(QMessageBox::Yes) << true;
+    QTest::newRow("a new window, yes") << "_blank" << int(QMessageBox::Yes) << true;
+    QTest::newRow("a new window, no") << "_blank" << int(QMessageBox::No) << false;
+}
+
+// A movie's button that leads to the web, clicked by the reader, asks as a page's link asks.
+void HostileDocumentsTest::moviesLinksOutAskTheReaderFirst()
+{
+    QFETCH(QString, target);
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    const QString web = QStringLiteral("http://127.0.0.1:%1/movie-link").arg(m_listener.port());
+    SwfWriter movie(200, 150);
+    movie.background(Qt::white);
+    const int area = movie.rectangle(QColor(0, 0, 255));
+    movie.place(1, movie.button(area, SwfActions().getUrl(web, target)));
+    QVERIFY(TestFile::write(m_course + QStringLiteral("/lek/link.swf"),
+                            movie.showFrame().movie()));
+    QVERIFY(TestFile::write(m_course + QStringLiteral("/lek/movie-link.htm"),
+                            "<html><body style=\"margin:0\"><embed id=\"movie\" src=\"link.swf\" "
+                            "width=\"200\" height=\"150\"></body></html>"));
+    QVERIFY(open(QStringLiteral("lek/movie-link.htm")));
+    QVERIFY(Wait::until([this] { return m_pane->grab().toImage().pixelColor(100, 75) ==
+                                        QColor(0, 0, 255); },
+                        30000));
+    const QUrl shown = m_pane->url();
+    const Desktop desktop;
+    const DialogAnswerer answerer{QMessageBox::StandardButton(answer)};
+    QTest::mouseClick(m_pane->focusProxy(), Qt::LeftButton, {}, QPoint(100, 75));
+    QVERIFY2(Wait::until([&] { return !answerer.texts.isEmpty(); }, 10000), "nobody was asked");
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.first().contains(web), qPrintable(answerer.texts.first()));
+    const QList<QUrl> expected = opened ? QList<QUrl>{QUrl(web)} : QList<QUrl>();
+    Wait::until([&] { return desktop.opened == expected; }, 5000);
+    QTest::qWait(500);
+    QCOMPARE(desktop.opened, expected);
+    QCOMPARE(m_pane->url(), shown);
+    QCOMPARE(m_listener.received(), 0);
 }
 
 ZERAN_WEB_TEST_MAIN(HostileDocumentsTest)

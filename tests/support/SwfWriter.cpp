@@ -22,6 +22,7 @@ enum Tag {
     PlaceObject2Tag = 26,
     RemoveObject2Tag = 28,
     DefineEditTextTag = 37,
+    DefineButton2Tag = 34,
     DefineFont2Tag = 48,
 };
 
@@ -207,6 +208,28 @@ int SwfWriter::deviceText(const QString &font, const QString &text, int pixelSiz
     body.append(encoded(text)).append('\0');
     tag(DefineEditTextTag, body);
     return character;
+}
+
+int SwfWriter::button(int character, const SwfActions &onRelease)
+{
+    const int button = m_nextCharacter++;
+    QByteArray body;
+    append16(body, button);
+    body.append('\0'); // no flags
+    // One record, its end, and then the actions: the offset counts from its own first byte.
+    append16(body, 2 + 7 + 1);
+    body.append(char(0x0F)); // hit test, down, over and up
+    append16(body, character);
+    append16(body, 1);       // depth
+    body.append('\0');       // no matrix
+    body.append('\0');       // no colour transform
+    body.append('\0');       // end of the records
+    append16(body, 0);       // the last condition
+    body.append(char(0x08)).append('\0'); // released over the button
+    body += onRelease.bytes();
+    body.append('\0');
+    tag(DefineButton2Tag, body);
+    return button;
 }
 
 SwfWriter &SwfWriter::place(int depth, int character)

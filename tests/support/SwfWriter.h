@@ -20,6 +20,10 @@ public:
     // returns its character. For a movie of version 5 or before, text is written in
     // windows-1251, as a Russian Windows wrote it; later ones write UTF-8.
     int deviceText(const QString &font, const QString &text, int pixelSize = 32);
+    // A button that shows the character in each of its states, the character's area the one that
+    // takes the mouse, and runs the actions when the reader releases the mouse over it; returns
+    // its character.
+    int button(int character, const class SwfActions &onRelease);
     // Places a character on the stage at a depth that holds nothing.
     SwfWriter &place(int depth, int character);
     SwfWriter &remove(int depth);
