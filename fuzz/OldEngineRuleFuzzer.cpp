@@ -1,7 +1,10 @@
-// libFuzzer entry: whether any page is an old-engine page, decided by its head alone, so the
-// input is not repeated.
+// libFuzzer entry: which pages the program serves rather than shows from disk. Whether a page is
+// an old-engine page is decided by its head alone, so that input is not repeated; whether it
+// holds the old engine's plug-ins by the whole page, in one linear scan, so a short input is
+// also scanned repeated, and a page that holds them holds them still with more after it.
 #include "FuzzInput.h"
 #include "navigation/pane/oldengine/OldEngineRule.h"
+#include "navigation/pane/oldengine/PluginPage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -9,5 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (OldEngineRule::isOldEngine(input) !=
         OldEngineRule::isOldEngine(input.left(OldEngineRule::headBytes)))
         __builtin_trap();
+    if (PluginPage::holdsPlugins(input.left(input.size() / 2)) && !PluginPage::holdsPlugins(input))
+        __builtin_trap();
+    PluginPage::holdsPlugins(FuzzInput::tiled(input));
     return 0;
 }

@@ -247,6 +247,12 @@ void HostileDocumentsTest::makeCourse()
     copyDocument(QStringLiteral("movie-escapes.htm"), QStringLiteral("movie-escapes-modern.htm"),
                  "<!DOCTYPE html>\n");
     write(m_course + QStringLiteral("/lek/escapes.swf"), escapingMovie());
+    SwfWriter endless(200, 150);
+    write(m_course + QStringLiteral("/lek/loop.swf"),
+          endless.actions(SwfActions().loopWithoutEnd()).showFrame().movie());
+    write(m_course + QStringLiteral("/lek/movie-loop.htm"),
+          "<html><body><p>Урок с роликом, чей сценарий никогда не кончается.</p>"
+          "<embed src=\"loop.swf\" width=\"200\" height=\"150\"></body></html>");
     const QTemporaryDir saved;
     QVERIFY(QFile::copy(m_course + QStringLiteral("/lek/movie-escapes.htm"),
                         saved.filePath(QStringLiteral("movie-escapes.htm"))));
@@ -627,6 +633,8 @@ void HostileDocumentsTest::runawayPagesDoNotHoldTheNextDocument_data()
                                             << "";
     QTest::newRow("archive that never ends") << "Test/loop.mht"
                                              << "";
+    QTest::newRow("lesson whose movie never ends") << "lek/movie-loop.htm"
+                                                   << "";
     QTest::newRow("lesson that eats memory") << "lek/eats.htm"
                                              << "Документ остановлен";
     QTest::newRow("dialog that eats memory") << "lek/dialog-eats.htm"
@@ -646,7 +654,14 @@ void HostileDocumentsTest::runawayPagesDoNotHoldTheNextDocument()
     const qint64 renderer = m_pane->page()->renderProcessPid();
     QVERIFY(renderer > 0);
     if (message.isEmpty()) {
-        QTest::qWait(500);
+        // Once its script runs, the page answers nothing any more.
+        QVERIFY2(
+            Wait::until(
+                [this] {
+                    return !PageProbe::evaluate(m_pane->page(), QStringLiteral("1"), 300).isValid();
+                },
+                30000),
+            "the page's script never ran away");
     } else {
         QVERIFY(Wait::until([this, &message] { return text().contains(message); }, 30000));
         QVERIFY(!m_pane->modalDialog());
@@ -827,15 +842,14 @@ void HostileDocumentsTest::moviesLinksOutAskTheReaderFirst()
     movie.background(Qt::white);
     const int area = movie.rectangle(QColor(0, 0, 255));
     movie.place(1, movie.button(area, SwfActions().getUrl(web, target)));
-    QVERIFY(TestFile::write(m_course + QStringLiteral("/lek/link.swf"),
-                            movie.showFrame().movie()));
+    QVERIFY(TestFile::write(m_course + QStringLiteral("/lek/link.swf"), movie.showFrame().movie()));
     QVERIFY(TestFile::write(m_course + QStringLiteral("/lek/movie-link.htm"),
                             "<html><body style=\"margin:0\"><embed id=\"movie\" src=\"link.swf\" "
                             "width=\"200\" height=\"150\"></body></html>"));
     QVERIFY(open(QStringLiteral("lek/movie-link.htm")));
-    QVERIFY(Wait::until([this] { return m_pane->grab().toImage().pixelColor(100, 75) ==
-                                        QColor(0, 0, 255); },
-                        30000));
+    QVERIFY(Wait::until(
+        [this] { return m_pane->grab().toImage().pixelColor(100, 75) == QColor(0, 0, 255); },
+        30000));
     const QUrl shown = m_pane->url();
     const Desktop desktop;
     const DialogAnswerer answerer{QMessageBox::StandardButton(answer)};

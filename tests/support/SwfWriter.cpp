@@ -220,11 +220,11 @@ int SwfWriter::button(int character, const SwfActions &onRelease)
     append16(body, 2 + 7 + 1);
     body.append(char(0x0F)); // hit test, down, over and up
     append16(body, character);
-    append16(body, 1);       // depth
-    body.append('\0');       // no matrix
-    body.append('\0');       // no colour transform
-    body.append('\0');       // end of the records
-    append16(body, 0);       // the last condition
+    append16(body, 1);                    // depth
+    body.append('\0');                    // no matrix
+    body.append('\0');                    // no colour transform
+    body.append('\0');                    // end of the records
+    append16(body, 0);                    // the last condition
     body.append(char(0x08)).append('\0'); // released over the button
     body += onRelease.bytes();
     body.append('\0');
@@ -434,6 +434,14 @@ SwfActions &SwfActions::gotoFrame(int frame)
     QByteArray payload;
     append16(payload, frame);
     return action(0x81, payload);
+}
+
+SwfActions &SwfActions::loopWithoutEnd()
+{
+    // The offset counts from the next action; the jump itself is five bytes long.
+    QByteArray offset;
+    append16(offset, -5);
+    return action(0x99, offset);
 }
 
 SwfActions &SwfActions::skipIf(const SwfActions &skipped)

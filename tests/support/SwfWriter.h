@@ -93,6 +93,8 @@ public:
     SwfActions &stop();
     SwfActions &play();
     SwfActions &gotoFrame(int frame);
+    // A jump onto itself: a script that never ends.
+    SwfActions &loopWithoutEnd();
     // Pops a condition and skips the actions the skip builds when it holds.
     SwfActions &skipIf(const SwfActions &skipped);
 
