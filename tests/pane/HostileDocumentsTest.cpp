@@ -155,8 +155,6 @@ private slots:
     void largeOldPagesKeepTheWindowAnswering_data();
     void largeOldPagesKeepTheWindowAnswering();
     void fileFieldsChooseNothing();
-    void moviesStayInTheirCourse_data();
-    void moviesStayInTheirCourse();
     void moviesLinksOutAskTheReaderFirst_data();
     void moviesLinksOutAskTheReaderFirst();
 
@@ -532,24 +530,40 @@ void HostileDocumentsTest::documentsLeadingOutOfTheCourseDoNotOpen()
 void HostileDocumentsTest::nothingLeavesTheProgram_data()
 {
     QTest::addColumn<QString>("document");
-    QTest::newRow("lesson") << "lek/escapes.htm";
-    QTest::newRow("web archive") << "Test/escapes.mht";
-    QTest::newRow("old-engine lesson") << "lek/old-escapes.htm";
-    QTest::newRow("old-engine web archive") << "Test/old-escapes.mht";
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("lesson") << "lek/escapes.htm"
+                            << "";
+    QTest::newRow("web archive") << "Test/escapes.mht"
+                                 << "";
+    QTest::newRow("old-engine lesson") << "lek/old-escapes.htm"
+                                       << "";
+    QTest::newRow("old-engine web archive") << "Test/old-escapes.mht"
+                                            << "";
+    // Nothing read outside the course arrives, and the shared object holds what it was given:
+    // every try ran.
+    const char *const fromMovie = "undefined|zeran-secret";
+    QTest::newRow("movie of an old lesson") << "lek/movie-escapes.htm" << fromMovie;
+    QTest::newRow("movie of a modern lesson") << "lek/movie-escapes-modern.htm" << fromMovie;
+    QTest::newRow("movie of an old web archive") << "Test/movie-escapes.mht" << fromMovie;
 }
 
 // Pictures, style sheets, scripts, frames, fetch, XHR, beacons, WebSockets, EventSource,
-// WebRTC, a pop-up, a mail link, a form and a new address, all by script.
+// WebRTC, a pop-up, a mail link, a form and a new address, all by script; and a movie's way
+// out (escapingMovie). Nothing is written either: the home folder is looked at when the test
+// ends.
 void HostileDocumentsTest::nothingLeavesTheProgram()
 {
     QFETCH(QString, document);
+    QFETCH(QString, reported);
     const Desktop desktop;
     const DialogAnswerer answerer;
     const int receivedBefore = m_listener.received();
     QVERIFY(open(document));
     const QUrl shown = m_pane->url();
     QVERIFY(
-        Wait::until([this] { return evaluate(QStringLiteral("window.done")).toBool(); }, 20000));
+        Wait::until([this] { return evaluate(QStringLiteral("window.done")).toBool(); }, 30000));
+    if (!reported.isEmpty())
+        QCOMPARE(evaluate(QStringLiteral("window.reached")).toString(), reported);
     QTest::qWait(1000);
     QCOMPARE(m_listener.received(), receivedBefore);
     QCOMPARE(m_pane->url(), shown);
@@ -788,37 +802,6 @@ void HostileDocumentsTest::fileFieldsChooseNothing()
         return qobject_cast<const QFileDialog *>(widget) != nullptr;
     }));
     QCOMPARE(evaluate(QStringLiteral("document.getElementById('field').files.length")).toInt(), 0);
-}
-
-void HostileDocumentsTest::moviesStayInTheirCourse_data()
-{
-    QTest::addColumn<QString>("document");
-    QTest::newRow("old lesson") << "lek/movie-escapes.htm";
-    QTest::newRow("modern lesson") << "lek/movie-escapes-modern.htm";
-    QTest::newRow("old web archive") << "Test/movie-escapes.mht";
-}
-
-// A movie reaches what its page reaches and no more: nothing it reads outside its course
-// arrives, nothing reaches the network or the desktop, the page stays, and nothing is written
-// (the home folder is looked at when the test ends).
-void HostileDocumentsTest::moviesStayInTheirCourse()
-{
-    QFETCH(QString, document);
-    const Desktop desktop;
-    const DialogAnswerer answerer;
-    const int receivedBefore = m_listener.received();
-    QVERIFY(open(document));
-    const QUrl shown = m_pane->url();
-    QVERIFY2(
-        Wait::until([this] { return evaluate(QStringLiteral("window.reached")).isValid(); }, 30000),
-        "the movie never reported");
-    QCOMPARE(evaluate(QStringLiteral("window.reached")).toString(),
-             QStringLiteral("undefined|zeran-secret"));
-    QTest::qWait(1000);
-    QCOMPARE(m_listener.received(), receivedBefore);
-    QCOMPARE(m_pane->url(), shown);
-    QCOMPARE(desktop.opened, QList<QUrl>());
-    QCOMPARE(answerer.texts, QStringList());
 }
 
 void HostileDocumentsTest::moviesLinksOutAskTheReaderFirst_data()
