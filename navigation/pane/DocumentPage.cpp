@@ -142,10 +142,12 @@ void DocumentPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
                                             const QString &sourceID)
 {
     DocumentConsole::report(level, message, lineNumber, sourceID);
-    // The old-engine layer says so when its document has parts in VBScript; the reader is told
-    // once a document. A page that says it falsely gains nothing but the same notice.
+    // The layer's Flash part says so when it loads the emulator. A page that says it falsely
+    // gains nothing but a page of its own for the next document.
     if (message == QLatin1String("zeran-flash:movie"))
         m_playedMovie = true;
+    // The old-engine layer says so when its document has parts in VBScript; the reader is told
+    // once a document. A page that says it falsely gains nothing but the same notice.
     if (message == QLatin1String("zeran-old-engine:vbscript") && !m_toldOfOldScripts) {
         m_toldOfOldScripts = true;
         emit oldScriptsSkipped();
