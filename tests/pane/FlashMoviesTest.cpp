@@ -107,6 +107,7 @@ private slots:
     void moviesReachThePagesScripts();
     void moviesReadTheirCourseOnly_data();
     void moviesReadTheirCourseOnly();
+    void moviesInArchivesPlay_data();
     void moviesInArchivesPlay();
     void deviceTextShowsCyrillicLetters();
     void pagesWithoutMoviesLoadNoEmulator_data();
@@ -318,14 +319,24 @@ void FlashMoviesTest::moviesReadTheirCourseOnly()
     QCOMPARE(reached(), expected);
 }
 
+void FlashMoviesTest::moviesInArchivesPlay_data()
+{
+    QTest::addColumn<QString>("movie");
+    QTest::newRow("named beside the page") << "red.swf";
+    QTest::newRow("named where the old browser saved it") << "file:///C:/Kurs/lek/red.swf";
+}
+
 // A movie saved in an archive by the old browser plays from the archive's own part.
 void FlashMoviesTest::moviesInArchivesPlay()
 {
+    QFETCH(QString, movie);
     QTemporaryDir saved;
     QVERIFY(TestFile::write(saved.filePath(QStringLiteral("red.swf")), colourMovie(red)));
-    QVERIFY(TestFile::write(
-        saved.filePath(QStringLiteral("test.htm")),
-        page(QStringLiteral("archive"), embedOf(QStringLiteral("red.swf"))).toUtf8()));
+    const QString object = QStringLiteral("<object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-"
+                                          "444553540000\" width=\"200\" height=\"150\">"
+                                          "<param name=\"movie\" value=\"%1\"></object>");
+    QVERIFY(TestFile::write(saved.filePath(QStringLiteral("test.htm")),
+                            page(QStringLiteral("archive"), object.arg(movie)).toUtf8()));
     const QString archive = m_root.filePath(QStringLiteral("course/Test/test.mht"));
     QVERIFY(
         TestFile::write(archive, TestArchive::ofFolder(saved.path(), QStringLiteral("test.htm"))));
