@@ -2,9 +2,9 @@
 # Fuzzes the archive reader and the old-engine rewriters, each for a bounded time (seconds a
 # target, default 120), seeded from the test data and the sample course. A target is one of
 # archive, conditional_comments, old_style_sheet, old_engine_page, page_encoding,
-# old_engine_rule, modal_features, or all of them in turn. Further arguments go to libFuzzer
-# (e.g. -runs=1000000). Exits non-zero when a fuzzer finds a crash, a leak or a slow input
-# (beyond its time limit); the input that caused it is left in the build folder.
+# old_engine_rule, modal_features, old_movie_text, or all of them in turn. Further arguments go
+# to libFuzzer (e.g. -runs=1000000). Exits non-zero when a fuzzer finds a crash, a leak or a slow
+# input (beyond its time limit); the input that caused it is left in the build folder.
 # Usage: scripts/fuzz.sh [target|all] [seconds] [libFuzzer options...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,7 @@ seconds=${2:-120}
 shift $(($# < 2 ? $# : 2))
 build=${ZERAN_FUZZ_BUILD:-$root/build-fuzz}
 rewriters=(conditional_comments old_style_sheet old_engine_page page_encoding old_engine_rule
-           modal_features)
+           modal_features old_movie_text)
 # Cheaper allocations: a smaller quarantine than AddressSanitizer's 256 MB (inputs this small free
 # far less between an allocation and its use), and no stack kept for each allocation. For the
 # stacks of a found input, run it alone: build-fuzz/fuzz/<target>_fuzzer <input>.
@@ -22,7 +22,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=0}
 case $target in
 all) targets=(archive "${rewriters[@]}") ;;
 archive | conditional_comments | old_style_sheet | old_engine_page | page_encoding | \
-    old_engine_rule | modal_features) targets=("$target") ;;
+    old_engine_rule | modal_features | old_movie_text) targets=("$target") ;;
 *)
     echo "fuzz.sh: no target $target" >&2
     exit 2
@@ -53,6 +53,11 @@ fuzz() {
         # the fuzzer fast.
         options=(-dict="$root/fuzz/mhtml.dict" -max_len=4096 -timeout=10)
         collect_seeds -name '*.mht' -o -name '*.mhtml'
+    elif [ "$name" = old_movie_text ]; then
+        # Movies, and the tags of movies, which the target also takes as such. A short input is
+        # also repeated, as for the other rewriters.
+        options=(-max_len=16384 -timeout=2)
+        collect_seeds -name '*.swf' -o -name '*.swf-tags'
     else
         # A short input is also rewritten repeated to 256 KB (fuzz/FuzzInput.h), which a linear
         # rewriter does within a tenth of a second even under the sanitizers, and a rewriting
