@@ -10,6 +10,7 @@
 #include "navigation/pane/flash/FlashMovie.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
 #include "navigation/pane/oldengine/OldEngineRule.h"
+#include "navigation/pane/oldengine/OldMovieText.h"
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 #include "navigation/pane/oldengine/PageEncoding.h"
 #include "navigation/pane/oldengine/PluginPage.h"
@@ -118,8 +119,7 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         return;
     }
     // A movie of the archive followed by a link shows in a page that plays it.
-    if (RequestPurpose::isFrame(job) &&
-        (FlashMovie::isMovieType(part->mimeType) || FlashMovie::isMovie(url.path()))) {
+    if (RequestPurpose::isFrame(job) && isMovie(*part)) {
         RequestReply::send(job, "text/html; charset=utf-8",
                            FlashMovie::pageFor(url.fileName(), PluginPage::scriptPath()));
         return;
@@ -138,6 +138,8 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part, const Served &served)
 {
     const QByteArray body = part.body();
+    if (isMovie(part))
+        return OldMovieText::inUnicode(body);
     if (!served.shown || !ArchiveReferenceRewriter::appliesTo(part.mimeType))
         return body;
     const QByteArray content =
@@ -150,6 +152,11 @@ QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part, const Served
     if (served.oldEngine && part.mimeType == "text/css")
         return OldStyleSheet::rewrite(QString::fromLatin1(content)).toLatin1();
     return content;
+}
+
+bool ArchiveSchemeHandler::isMovie(const ArchivePart &part)
+{
+    return FlashMovie::isMovieType(part.mimeType) || FlashMovie::isMovie(part.path);
 }
 
 QByteArray ArchiveSchemeHandler::contentTypeOf(const ArchivePart &part, const QByteArray &content,

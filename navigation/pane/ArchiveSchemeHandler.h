@@ -17,7 +17,8 @@ class OldEngineEndpoint;
 // An archive whose page was written for the old engine has its pages and style sheets made
 // ready for today's engine on the way, as course pages served by the program have; a modern page
 // of an archive that holds plug-ins gets the layer's plug-in parts, and a movie of the archive
-// shown as a frame gets a page that plays it.
+// shown as a frame gets a page that plays it; one of Flash 5 or before is given its Russian text
+// as today's movies hold it.
 class ArchiveSchemeHandler : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
@@ -54,6 +55,7 @@ private:
         bool shown;
     };
     static QByteArray contentOf(const ArchivePart &part, const Served &served);
+    static bool isMovie(const ArchivePart &part);
     static QByteArray contentTypeOf(const ArchivePart &part, const QByteArray &content,
                                     bool oldEngine);
 

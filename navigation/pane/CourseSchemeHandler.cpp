@@ -8,6 +8,7 @@
 #include "navigation/pane/flash/FlashMovie.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
 #include "navigation/pane/oldengine/OldEngineRule.h"
+#include "navigation/pane/oldengine/OldMovieText.h"
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 #include "navigation/pane/oldengine/PageEncoding.h"
 #include "navigation/pane/oldengine/PluginPage.h"
@@ -116,6 +117,10 @@ void CourseSchemeHandler::serveFile(QWebEngineUrlRequestJob *job, const QString 
         RequestReply::sendWhenMade(job, [path, shown] { return madeReady(path, shown); });
         return;
     }
+    if (FlashMovie::isMovie(path)) {
+        RequestReply::sendWhenMade(job, [path] { return movieOf(path); });
+        return;
+    }
     auto *file = new QFile(path, job);
     if (!file->open(QIODevice::ReadOnly)) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
@@ -124,6 +129,13 @@ void CourseSchemeHandler::serveFile(QWebEngineUrlRequestJob *job, const QString 
     job->reply(
         QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(),
         file);
+}
+
+RequestReply::Content CourseSchemeHandler::movieOf(const QString &path)
+{
+    QFile file(path);
+    const QByteArray movie = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return {"application/x-shockwave-flash", OldMovieText::inUnicode(movie)};
 }
 
 RequestReply::Content CourseSchemeHandler::madeReady(const QString &path, bool shown)

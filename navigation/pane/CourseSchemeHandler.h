@@ -12,7 +12,8 @@ class OldEngineEndpoint;
 // today's engine on the way (OldEnginePage), so that what the old engine read before running a
 // script, conditional comments above all, holds before the parser sees the page; their style
 // sheets too. Modern pages that hold the old engine's plug-ins (Flash movies, Windows Media
-// Player) get the layer's plug-in parts; a movie shown as a frame gets a page that plays it.
+// Player) get the layer's plug-in parts; a movie shown as a frame gets a page that plays it, and a
+// movie of Flash 5 or before is given its Russian text as today's movies hold it.
 // Other modern pages and every other file go out as they lie. Only files inside the course
 // are served, with the same rule as for pages shown from disk, and names that differ only in
 // letter case are found, as they were on Windows.
@@ -45,6 +46,9 @@ private:
     // holds plug-ins; what a script reads goes as it is stored. Made apart from the window's
     // thread.
     static RequestReply::Content madeReady(const QString &path, bool shown);
+    // A movie as the emulator gets it: one of Flash 5 or before in the strings of today's
+    // movies (OldMovieText). Made apart from the window's thread.
+    static RequestReply::Content movieOf(const QString &path);
 
     CourseFolder m_course;
     OldEngineEndpoint *m_endpoint;

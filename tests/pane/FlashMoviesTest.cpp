@@ -129,7 +129,7 @@ private:
     bool waitForColour(const QPoint &at, const QColor &colour, int timeoutMs = movieTimeMs);
     QString reached(int timeoutMs = movieTimeMs);
     QVariant evaluate(const QString &script);
-    QImage deviceTextShot(const QString &font);
+    QImage deviceTextShot(const QString &font, int version = 8);
 
     QTemporaryDir m_root;
     std::unique_ptr<PaneFixture> m_fixture;
@@ -345,7 +345,7 @@ void FlashMoviesTest::moviesInArchivesPlay()
 }
 
 // Text a movie writes in a device font shows its Cyrillic letters, each family in a font of its
-// own from the system.
+// own from the system, also in a movie of Flash 5.
 void FlashMoviesTest::deviceTextShowsCyrillicLetters()
 {
     const QImage sans = deviceTextShot(QStringLiteral("_sans"));
@@ -358,12 +358,14 @@ void FlashMoviesTest::deviceTextShowsCyrillicLetters()
     QCOMPARE(deviceTextShot(QStringLiteral("Times New Roman")), serif);
     QCOMPARE(deviceTextShot(QStringLiteral("Courier New")), typewriter);
     QCOMPARE(deviceTextShot(QStringLiteral("Tahoma")), sans);
+    // Flash 5 on a Russian Windows wrote the same text in windows-1251.
+    QCOMPARE(deviceTextShot(QStringLiteral("Arial"), 5), sans);
 }
 
 // The movie's text once it shows letters; a null image when it never does.
-QImage FlashMoviesTest::deviceTextShot(const QString &font)
+QImage FlashMoviesTest::deviceTextShot(const QString &font, int version)
 {
-    SwfWriter movie(400, 60);
+    SwfWriter movie(400, 60, 12, version);
     movie.background(Qt::white);
     movie.place(1, movie.deviceText(font, QStringLiteral("Жизнь щедра"), 36));
     write(QStringLiteral("text.swf"), movie.showFrame().movie());
