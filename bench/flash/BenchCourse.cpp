@@ -69,6 +69,39 @@ const char *const probeScript = R"(
         contexts.push(type + (context ? '' : ' (refused)'));
         return context;
     };
+    // What the emulator does once the movie plays: the animation frames it asks for, and its
+    // 2D canvas cleared (once a picture) and filled.
+    const counts = { animationFrames: 0, clears: 0, fills: 0 };
+    const requestFrame = window.requestAnimationFrame;
+    window.requestAnimationFrame = function (callback) {
+        return requestFrame.call(window, time => {
+            ++counts.animationFrames;
+            return callback(time);
+        });
+    };
+    const canvas = CanvasRenderingContext2D.prototype;
+    for (const [call, count] of [['fillRect', 'clears'], ['fill', 'fills']]) {
+        const original = canvas[call];
+        canvas[call] = function () {
+            ++counts[count];
+            return original.apply(this, arguments);
+        };
+    }
+    const tell = (path, what) => {
+        if (/^https?:$/.test(location.protocol))
+            fetchOf(path, { method: 'POST', body: JSON.stringify(what) });
+    };
+    // From one second after the first frame to three seconds after it.
+    const watchActivity = () => setTimeout(() => {
+        const from = Object.assign({ at: now() }, counts);
+        setTimeout(() => {
+            const seconds = (now() - from.at) / 1000;
+            window.benchActivity = {};
+            for (const count of Object.keys(counts))
+                window.benchActivity[count] = (counts[count] - from[count]) / seconds;
+            tell('/activity', window.benchActivity);
+        }, 2000);
+    }, 1000);
     let parsed = null;
     document.addEventListener('DOMContentLoaded', () => { parsed = now(); });
     window.firstFrame = function () {
@@ -93,10 +126,10 @@ const char *const probeScript = R"(
                 end: Math.round(entry.responseEnd * 10) / 10,
             })),
         };
-        if (/^https?:$/.test(location.protocol))
-            fetchOf('/report', { method: 'POST', body: JSON.stringify(window.benchReport) });
-        else
+        tell('/report', window.benchReport);
+        if (!/^https?:$/.test(location.protocol))
             document.title = 'TITLE';
+        watchActivity();
     };
 })();
 )";

@@ -15,7 +15,9 @@
 // of the navigation and the times of the steps before it (the emulator's files, its WebAssembly
 // compiled, the fonts, the movie) in window.benchReport. The page then says so: its title
 // becomes BenchCourse::firstFrameTitle in the course book, and over HTTP it posts the report to
-// /report.
+// /report. Three seconds after the first frame, window.benchActivity holds the animation frames
+// the emulator asked for, and its canvas cleared and filled, each a second (posted to /activity
+// over HTTP).
 class BenchCourse
 {
 public:

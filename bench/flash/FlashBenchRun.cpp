@@ -12,7 +12,8 @@
 //
 // It tells the script one line each on stdout:
 //   first-frame <ms since navigation start> <ms since the click>, engine <its version>,
-//   details <the page's report>
+//   details <the page's report>, and once the movie has rested, activity <what the emulator
+//   did each second>
 //   loaded <ms>, or cold <ms> and warm <ms> (the median of the five after the first)
 //   shown                            the document has been at rest; measure it now
 // and then runs on until its stdin closes.
@@ -23,18 +24,20 @@
 #include "shell/main.h"
 #include "support/LoadWait.h"
 #include "support/MainWindowParts.h"
-#include "support/PageProbe.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -56,6 +59,22 @@ void rest(int ms)
 {
     QEventLoop loop;
     runEvents(loop, ms);
+}
+
+// What a script in the page comes to, waited for on a running event loop; nothing when the page
+// does not answer.
+QString evaluate(QWebEnginePage *page, const QString &script)
+{
+    QEventLoop loop;
+    const auto answer = std::make_shared<QString>();
+    const QPointer<QEventLoop> waiting(&loop);
+    page->runJavaScript(script, [answer, waiting](const QVariant &value) {
+        *answer = value.toString();
+        if (waiting)
+            waiting->quit();
+    });
+    runEvents(loop, loadTimeoutMs);
+    return *answer;
 }
 
 double epochMs()
@@ -80,9 +99,7 @@ bool reportFirstFrame(DocumentPane *pane, const QString &page)
     if (!told)
         return false;
     const QByteArray report =
-        PageProbe::evaluate(pane->page(), QStringLiteral("JSON.stringify(window.benchReport)"))
-            .toString()
-            .toUtf8();
+        evaluate(pane->page(), QStringLiteral("JSON.stringify(window.benchReport)")).toUtf8();
     const QJsonObject figures = QJsonDocument::fromJson(report).object();
     // The layer gives pages the old engine's user agent; the engine's own version is the
     // program's to tell.
@@ -92,6 +109,21 @@ bool reportFirstFrame(DocumentPane *pane, const QString &page)
                 report.constData());
     std::fflush(stdout);
     return true;
+}
+
+// What the emulator did each second from one to three seconds after the first frame, once the
+// page has counted it.
+void reportActivity(QWebEnginePage *page)
+{
+    QString activity;
+    for (int tries = 0; tries < 50 && activity.isEmpty(); ++tries) {
+        activity = evaluate(page, QStringLiteral("window.benchActivity ? "
+                                                 "JSON.stringify(window.benchActivity) : ''"));
+        if (activity.isEmpty())
+            rest(100);
+    }
+    std::printf("activity %s\n", qPrintable(activity));
+    std::fflush(stdout);
 }
 
 int show(const QString &mode, const QString &target)
@@ -136,6 +168,8 @@ int show(const QString &mode, const QString &target)
     }
     // The lessons rest as long as the bare engine's do (BareEngine.cpp).
     rest(mode == QLatin1String("lessons") ? 1000 : restMs);
+    if (mode == QLatin1String("movie"))
+        reportActivity(parts.Wb->page());
     BenchProbe::reportShown();
     return BenchProbe::runUntilStdinCloses();
 }
