@@ -286,6 +286,9 @@
         // memory go with this page.
         console.info('zeran-flash:movie');
         fetchOwnOriginByRequest();
+        // Flash knew no gamepads; the emulator asks for them with every animation frame, which
+        // keeps a polling thread of the engine busy for as long as the movie is shown.
+        guarded('gamepads', () => define(navigator, 'getGamepads', { value: () => [] }));
         window.RufflePlayer = window.RufflePlayer || {};
         window.RufflePlayer.config = Object.assign({}, window.RufflePlayer.config,
                                                    emulatorSettings(folder));
