@@ -37,6 +37,7 @@ void ProgramSetup::beforeApplication()
     ArchiveSchemeHandler::registerScheme();
     CourseSchemeHandler::registerScheme();
     keepEngineOffline();
+    keepSoundOffTheDisk();
     preferX11();
 }
 
@@ -58,6 +59,18 @@ void ProgramSetup::keepEngineOffline()
              " \"--host-resolver-rules=MAP * ~NOTFOUND\""
              " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+void ProgramSetup::keepSoundOffTheDisk()
+{
+    // The sound server's library keeps its runtime folder in the one the session gives
+    // (XDG_RUNTIME_DIR). Where there is none, as in a session started without a login, it makes
+    // a folder in /tmp and a link to it in the home (~/.config/pulse) as soon as a page plays a
+    // sound or a movie; the program writes nothing, so the library is given a folder that cannot
+    // be made, and the engine plays to the sound card directly.
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") &&
+        !qEnvironmentVariableIsSet("PULSE_RUNTIME_PATH"))
+        qputenv("PULSE_RUNTIME_PATH", "/nonexistent/zeran-no-runtime-folder");
 }
 
 void ProgramSetup::preferX11()

@@ -20,6 +20,7 @@ public:
 
 private:
     static void keepEngineOffline();
+    static void keepSoundOffTheDisk();
     static void preferX11();
     static void endWhereNoWindowCanOpen(QtMsgType type, const QMessageLogContext &context,
                                         const QString &message);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 
-// Waits for a condition while the event loop runs on. QTest::qWaitFor of Qt 6.4 sleeps between
-// single passes of the event loop, which starves the web engine: a page then takes seconds to
-// load instead of a fraction of one.
+// Waits for a condition while the event loop runs on. QTest::qWaitFor and QTest::qWait of Qt 6.4
+// sleep between single passes of the event loop, which starves the web engine: every request a
+// page makes of the program then waits for the next pass. Here the loop runs without sleeping
+// and the condition is looked at every few milliseconds.
 class Wait
 {
 public:
@@ -15,7 +18,11 @@ public:
         while (!condition()) {
             if (deadline.hasExpired())
                 return false;
-            QTest::qWait(10);
+            QEventLoop loop;
+            QTimer::singleShot(10, &loop, &QEventLoop::quit);
+            loop.exec();
+            // What was let go while the loop ran goes now, as the test's own loop would see it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         return true;
     }
