@@ -310,6 +310,7 @@ QByteArray HostileDocumentsTest::escapingMovie() const
         tries.push(address).push(QStringLiteral("_level0")).getUrl2(true);
     tries.getUrl(web + QStringLiteral("/page"))
         .getUrl(web + QStringLiteral("/popup"), QStringLiteral("_blank"))
+        .getUrl(outside + QStringLiteral("/secret.htm"))
         .getUrl(outside + QStringLiteral("/secret.htm"), QStringLiteral("_blank"));
     tries.push(0.0)
         .push(QStringLiteral("XMLSocket"))
