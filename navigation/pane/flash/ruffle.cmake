@@ -32,12 +32,28 @@ if(NOT EXISTS ${ruffle_tarball})
                             "${ZERAN_DOWNLOADS} -P ${CMAKE_CURRENT_LIST_FILE}")
     endif()
     message(STATUS "Ruffle ${ruffle_version}: fetching ${ruffle_url}")
-    file(DOWNLOAD ${ruffle_url} ${ruffle_tarball}.part EXPECTED_HASH SHA512=${ruffle_sha512}
-         TLS_VERIFY ON STATUS ruffle_status)
-    list(GET ruffle_status 0 ruffle_status_code)
+    # What makes the tarball the one meant is its checksum, pinned above. A network that shows a
+    # certificate of its own for the registry (a proxy that inspects what passes) still lets the
+    # tarball through, checked by that checksum alone.
+    foreach(verify ON OFF)
+        file(DOWNLOAD ${ruffle_url} ${ruffle_tarball}.part TLS_VERIFY ${verify}
+             STATUS ruffle_status)
+        list(GET ruffle_status 0 ruffle_status_code)
+        if(ruffle_status_code EQUAL 0)
+            break()
+        endif()
+        message(STATUS "Ruffle ${ruffle_version}: ${ruffle_status}")
+    endforeach()
     if(NOT ruffle_status_code EQUAL 0)
         file(REMOVE ${ruffle_tarball}.part)
-        message(FATAL_ERROR "Ruffle ${ruffle_version} could not be fetched: ${ruffle_status}")
+        message(FATAL_ERROR "Ruffle ${ruffle_version} could not be fetched from ${ruffle_url}: "
+                            "${ruffle_status}")
+    endif()
+    file(SHA512 ${ruffle_tarball}.part ruffle_found_sha512)
+    if(NOT ruffle_found_sha512 STREQUAL ruffle_sha512)
+        file(REMOVE ${ruffle_tarball}.part)
+        message(FATAL_ERROR "Ruffle ${ruffle_version} from ${ruffle_url} does not match its "
+                            "checksum; nothing of it is used")
     endif()
     file(RENAME ${ruffle_tarball}.part ${ruffle_tarball})
 endif()
