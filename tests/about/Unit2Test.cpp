@@ -1,6 +1,7 @@
 #include "about/Unit2.h"
 #include "components/LedDisplay.h"
 #include "components/Memo.h"
+#include "support/Wait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -86,7 +87,7 @@ void Unit2Test::memoHoldsTheTwelveLinesExactly()
 void Unit2Test::closingOnlyHides()
 {
     showAndRaise();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(form, Wait::windowTimeoutMs));
     QPointer<TForm2> guard(form);
     QVERIFY(form->close());
     QCoreApplication::processEvents();
@@ -96,7 +97,7 @@ void Unit2Test::closingOnlyHides()
     form->RzLEDDisplay1->advance();
     QVERIFY(form->RzLEDDisplay1->scrollStep() != stepBefore);
     showAndRaise();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(form, Wait::windowTimeoutMs));
     QCOMPARE(form->RzMemo1->lines().size(), 12);
 }
 
@@ -112,7 +113,7 @@ void Unit2Test::resizeKeepsMemoAtTheRightAndLedInPlace()
 {
     QFETCH(QSize, size);
     showAndRaise();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(form, Wait::windowTimeoutMs));
     form->resize(size);
     QTRY_COMPARE(form->size(), size);
     QCOMPARE(form->RzMemo1->geometry(), QRect(size.width() - 216, 0, 216, size.height()));

@@ -1,6 +1,7 @@
 #include "components/ClockBar.h"
 #include "PaintRecorder.h"
 #include "components/PixelFont.h"
+#include "support/Wait.h"
 
 #include <QTest>
 
@@ -31,7 +32,7 @@ void ClockBarTest::init()
     now = QTime(9, 5, 7);
     clock->setTimeSource([this] { return now; });
     clock->show();
-    QVERIFY(QTest::qWaitForWindowExposed(clock));
+    QVERIFY(QTest::qWaitForWindowExposed(clock, Wait::windowTimeoutMs));
 }
 
 void ClockBarTest::cleanup()

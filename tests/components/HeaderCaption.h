@@ -3,6 +3,7 @@
 #include "components/HeaderStrip.h"
 #include "components/PixelFont.h"
 #include "components/RaisedLabel.h"
+#include "support/Wait.h"
 
 #include <QTest>
 
@@ -27,7 +28,7 @@ public:
         m_caption->setBlinkColor(blue);
         m_caption->setBlinking(true);
         m_strip->show();
-        if (!QTest::qWaitForWindowExposed(m_strip.get()))
+        if (!QTest::qWaitForWindowExposed(m_strip.get(), Wait::windowTimeoutMs))
             qWarning("the header strip was not shown on the display");
     }
 

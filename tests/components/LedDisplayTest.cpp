@@ -1,5 +1,6 @@
 #include "components/LedDisplay.h"
 #include "PaintRecorder.h"
+#include "support/Wait.h"
 
 #include <QImage>
 #include <QTest>
@@ -40,7 +41,7 @@ void LedDisplayTest::init()
     // Steps are driven by the test alone.
     display->setScrollDelay(1000000);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, Wait::windowTimeoutMs));
 }
 
 void LedDisplayTest::cleanup()

@@ -1,4 +1,5 @@
 #include "components/Memo.h"
+#include "support/Wait.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,7 +38,7 @@ void MemoTest::init()
     memo->setLines(lines);
     window->resize(216, 300);
     window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitForWindowActive(window, Wait::windowTimeoutMs));
 }
 
 void MemoTest::cleanup()

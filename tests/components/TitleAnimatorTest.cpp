@@ -1,5 +1,6 @@
 #include "components/TitleAnimator.h"
 #include "components/WindowCaption.h"
+#include "support/Wait.h"
 
 #include <QProcess>
 #include <QTest>
@@ -53,7 +54,7 @@ void TitleAnimatorTest::init()
     animator->setTitle(title);
     animator->setEnabled(true);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, Wait::windowTimeoutMs));
 }
 
 void TitleAnimatorTest::cleanup()
@@ -88,7 +89,7 @@ void TitleAnimatorTest::emptyCaptionStaysEmptyWhenTheWindowIsShownAgain()
         animator->step();
     window->hide();
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, Wait::windowTimeoutMs));
     QTRY_COMPARE(nameOnScreen(*window), QString());
 }
 

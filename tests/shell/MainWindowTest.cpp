@@ -131,7 +131,7 @@ void MainWindowTest::menuBar()
     QCOMPARE(parts->PageControl1->tabText(1), QStringLiteral("Практика"));
     QCOMPARE(parts->PageControl1->currentIndex(), 0);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, Wait::windowTimeoutMs));
     QCOMPARE(parts->TreeView1->geometry(), parts->TabSheet1->rect());
 }
 
@@ -151,10 +151,10 @@ void MainWindowTest::aboutCommandShowsOneWindow()
     TForm2 about;
     window->setAboutWindow(&about);
     window->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, Wait::windowTimeoutMs));
     for (int shown = 0; shown < 3; ++shown) {
         parts->N4->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(QTest::qWaitForWindowExposed(&about, Wait::windowTimeoutMs));
         QVERIFY(!about.isModal());
         about.close();
         QVERIFY(!about.isVisible());
@@ -170,7 +170,7 @@ void MainWindowTest::aboutCommandShowsOneWindow()
 void MainWindowTest::showMaximizedAndSettle()
 {
     window->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, Wait::windowTimeoutMs));
     QTRY_VERIFY(window->isMaximized());
     QTRY_VERIFY(window->width() > TForm1::clientSizeAtCreation.width());
     // The window manager may still adjust its frame.
@@ -230,7 +230,7 @@ void MainWindowTest::reportWindowState(const QByteArrayList &states)
 void MainWindowTest::startsMaximizedWhenTheStateIsReportedLate()
 {
     window->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, Wait::windowTimeoutMs));
     QVERIFY(Wait::until([this] { return window->width() > TForm1::clientSizeAtCreation.width(); },
                         5000));
     const QSize maximizedSize = window->size();

@@ -84,7 +84,7 @@ void WaylandWindowTest::aboutWindowComesToFrontOverMainWindow()
     TForm2 about;
     window.setAboutWindow(&about);
     window.showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, Wait::windowTimeoutMs));
     QVERIFY(Wait::until([&] { return window.isMaximized(); }, 10000));
 
     const MainWindowParts parts(window);
@@ -99,14 +99,14 @@ void WaylandWindowTest::aboutWindowComesToFrontOverMainWindow()
     QVERIFY(!aboutWindowOnScreen());
 
     parts.N4->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, Wait::windowTimeoutMs));
     QCOMPARE(about.windowHandle()->transientParent(), window.windowHandle());
     QVERIFY(Wait::until(aboutWindowOnScreen, 10000));
 
     // A window shown anew takes the top: the main window now lies over the About window.
     window.hide();
     window.showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, Wait::windowTimeoutMs));
     QVERIFY(Wait::until([] { return !aboutWindowOnScreen(); }, 10000));
 
     parts.N4->trigger();

@@ -26,7 +26,7 @@ void WritesNothingTest::openingEveryDocumentWritesNothing()
         TForm1 window;
         const MainWindowParts parts(window);
         window.showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, Wait::windowTimeoutMs));
         QVERIFY(Wait::until([&] { return !parts.Wb->page()->isLoading(); }, LoadWait::timeoutMs));
         QSignalSpy loaded(parts.Wb, &QWebEngineView::loadFinished);
         const QList<std::pair<int, CourseTree *>> trees{{0, parts.TreeView1}, {1, parts.TreeView2}};

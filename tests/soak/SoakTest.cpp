@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
         TForm2 about;
         window.setAboutWindow(&about);
         window.showMaximized();
-        if (!QTest::qWaitForWindowExposed(&window)) {
+        if (!QTest::qWaitForWindowExposed(&window, Wait::windowTimeoutMs)) {
             std::printf("FAIL: the main window was never shown\n");
             return 1;
         }

@@ -2,6 +2,7 @@
 
 #include "navigation/pane/DocumentPane.h"
 #include "support/LoadWait.h"
+#include "support/Wait.h"
 
 #include <QTest>
 #include <QWebEngineProfile>
@@ -12,7 +13,7 @@ PaneFixture::PaneFixture(const QString &courseFolder)
 {
     m_pane->resize(1000, 700);
     m_pane->show();
-    if (!QTest::qWaitForWindowExposed(m_pane.get()))
+    if (!QTest::qWaitForWindowExposed(m_pane.get(), Wait::windowTimeoutMs))
         qWarning("the document pane was not shown on the display");
 }
 

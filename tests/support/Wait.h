@@ -12,6 +12,10 @@
 class Wait
 {
 public:
+    // How long a test's window may take to show: when many tests start at once, each with a
+    // display and a window manager of its own, far longer than Qt's five seconds.
+    static constexpr int windowTimeoutMs = 30000;
+
     template <typename Condition> static bool until(Condition condition, int timeoutMs)
     {
         const QDeadlineTimer deadline(timeoutMs);

@@ -6,6 +6,7 @@
 #include "support/LoadWait.h"
 #include "support/MainWindowParts.h"
 #include "support/TreeClicks.h"
+#include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ int main(int argc, char *argv[])
     TForm1 window;
     const MainWindowParts parts(window);
     window.showMaximized();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window, Wait::windowTimeoutMs))
         return 1;
     QTest::qWait(500);
 

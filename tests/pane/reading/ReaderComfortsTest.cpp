@@ -10,6 +10,7 @@
 #include "support/MainWindowParts.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
+#include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
 
 #include <QAccessible>
@@ -60,7 +61,7 @@ void ReaderComfortsTest::initTestCase()
     window = new TForm1;
     parts = std::make_unique<MainWindowParts>(*window);
     window->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, Wait::windowTimeoutMs));
 }
 
 void ReaderComfortsTest::cleanupTestCase()
