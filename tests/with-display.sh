@@ -9,14 +9,19 @@ read -r -t 30 -u "$fd" number
 exec {fd}>&-
 export DISPLAY=":$number"
 unset WAYLAND_DISPLAY
-openbox --sm-disable >/dev/null 2>&1 &
+# Openbox owns the screen some time before it manages windows: a window mapped in between, as a
+# test's first window may be on a busy machine, is never shown. Openbox runs its start-up command
+# once it manages windows, and this one marks the root window.
+openbox --sm-disable --startup "xprop -root -f ZERAN_WM_READY 8s -set ZERAN_WM_READY yes" \
+    >/dev/null 2>&1 &
 wm=$!
 cleanup() { kill "$wm" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; }
 trap cleanup EXIT
-# The window manager must own the screen before the first window maps.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+for _ in $(seq 600); do
+    xprop -root ZERAN_WM_READY 2>/dev/null | grep -q '"yes"' && break
     sleep 0.05
 done
+xprop -root ZERAN_WM_READY 2>/dev/null | grep -q '"yes"' \
+    || { echo "with-display.sh: openbox did not start in 30 s" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 "$@"
