@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into an empty DESTDIR the way the Debian package does and checks what lands
 # there: the program in its folder with links to the sample course under the data folder, the
-# launcher leading to it, the manual page, the desktop entry and AppStream data that validate,
-# and an icon in every size.
+# launcher leading to it, the manual page, the Flash emulator's licences, the desktop entry and
+# AppStream data that validate, and an icon in every size.
 #
 #   dist/check-install.sh BUILD_DIR
 set -euo pipefail
@@ -30,6 +30,8 @@ done
 expect_file $course_dir/bilet/bil.mht
 expect_file $course_dir/Test/test.mht
 expect_file usr/share/man/man1/zeran.1
+expect_file usr/share/doc/zeran/ruffle/LICENSE_MIT
+expect_file usr/share/doc/zeran/ruffle/LICENSE_APACHE
 
 # expect_link LINK TARGET: LINK is a relative symbolic link that leads to TARGET.
 expect_link() {
@@ -80,6 +82,7 @@ expect_file "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 strays=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' |
     grep -v -e "^$program_dir/" -e "^$course_dir/" -e "^$launcher\$" -e "^$desktop\$" \
         -e "^$metainfo\$" -e '^usr/share/man/man1/zeran\.1$' \
+        -e '^usr/share/doc/zeran/ruffle/LICENSE_\(MIT\|APACHE\)$' \
         -e "^usr/share/icons/hicolor/[^/]*/apps/$app_id\.\(png\|svg\)\$" || true)
 [[ -z "$strays" ]] || fail "installed outside the expected places: $strays"
 
