@@ -1,7 +1,8 @@
 // The program on a Wayland desktop without X11 (a headless Weston, tests/with-wayland.sh): it
 // runs there natively, and the About window comes to the front over the main window even after
-// the main window took the top, and a document's dialogs stay within the document pane. What the
-// compositor shows is read from its screenshots. Where no window system can start, the program
+// the main window took the top, a document's dialogs stay within the document pane, and a
+// lesson's Flash movie plays on the screen. What the compositor shows is read from its
+// screenshots. Where no window system can start, the program
 // ends with a message of its own.
 #include "about/Unit2.h"
 #include "navigation/CourseTree.h"
@@ -12,6 +13,8 @@
 #include "support/MainWindowParts.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
+#include "support/SwfWriter.h"
+#include "support/TestFile.h"
 #include "support/TreeClicks.h"
 #include "support/Wait.h"
 #include "support/WebTestEnvironment.h"
@@ -35,12 +38,14 @@ private slots:
     void runsNativelyWhereOnlyWaylandIsThere();
     void aboutWindowComesToFrontOverMainWindow();
     void documentDialogsStayWithinThePane();
+    void lessonsMoviePlaysOnTheScreen();
     void endsWithMessageWhereNoWindowSystemStarts_data();
     void endsWithMessageWhereNoWindowSystemStarts();
 
 private:
     static QImage screenshot();
     static bool aboutWindowOnScreen();
+    static int pixelsOnScreen(QRgb colour);
 };
 
 // The whole output as the compositor composed it last.
@@ -56,18 +61,22 @@ QImage WaylandWindowTest::screenshot()
     return shots.isEmpty() ? QImage() : QImage(folder.filePath(shots.first()));
 }
 
+int WaylandWindowTest::pixelsOnScreen(QRgb colour)
+{
+    const QImage shot = screenshot().convertToFormat(QImage::Format_RGB32);
+    int seen = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        seen += int(std::count(line, line + shot.width(), colour));
+    }
+    return seen;
+}
+
 // The About window's LED display has a teal ground that nothing else on the screen has; it is
 // seen when a good part of it is.
 bool WaylandWindowTest::aboutWindowOnScreen()
 {
-    const QImage shot = screenshot().convertToFormat(QImage::Format_RGB32);
-    const QRgb ledGround = qRgb(0x00, 0x80, 0x80);
-    int seen = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
-        seen += int(std::count(line, line + shot.width(), ledGround));
-    }
-    return seen > 2000;
+    return pixelsOnScreen(qRgb(0x00, 0x80, 0x80)) > 2000;
 }
 
 void WaylandWindowTest::runsNativelyWhereOnlyWaylandIsThere()
@@ -146,6 +155,31 @@ void WaylandWindowTest::documentDialogsStayWithinThePane()
     QVERIFY(Wait::until(
         [&] { return PageProbe::text(fixture.page(), 1000).contains(QStringLiteral("Обычный")); },
         2000));
+}
+
+// A movie of one colour, 200 x 150, in a lesson: the emulator draws it where the compositor shows
+// the pane, and the next lesson takes its place.
+void WaylandWindowTest::lessonsMoviePlaysOnTheScreen()
+{
+    QTemporaryDir course;
+    QVERIFY(QDir().mkpath(course.filePath(QStringLiteral("lek"))));
+    const QRgb green = qRgb(0x20, 0xc0, 0x40);
+    SwfWriter movie(200, 150);
+    movie.place(1, movie.rectangle(QColor(green)));
+    QVERIFY(TestFile::write(course.filePath(QStringLiteral("lek/green.swf")),
+                            movie.showFrame().movie()));
+    QVERIFY(TestFile::write(course.filePath(QStringLiteral("lek/1.htm")),
+                            "<html><body><embed src=\"green.swf\" width=\"200\" "
+                            "height=\"150\"></body></html>"));
+    QVERIFY(QFile::copy(QStringLiteral(ZERAN_TEST_DATA "/hostile-course/lek/plain.htm"),
+                        course.filePath(QStringLiteral("lek/2.htm"))));
+    const PaneFixture fixture(course.path());
+    QVERIFY(fixture.open(course.filePath(QStringLiteral("lek/1.htm"))));
+    const int movieArea = 200 * 150;
+    QVERIFY2(Wait::until([&] { return pixelsOnScreen(green) > movieArea * 9 / 10; }, 30000),
+             "the movie is not on the screen");
+    QVERIFY(fixture.open(course.filePath(QStringLiteral("lek/2.htm"))));
+    QVERIFY(Wait::until([&] { return pixelsOnScreen(green) == 0; }, 10000));
 }
 
 void WaylandWindowTest::endsWithMessageWhereNoWindowSystemStarts_data()
