@@ -35,9 +35,9 @@ QByteArray colourMovie(const QColor &colour)
 
 // Red and blue by turns, four frames a second; with a streamed sound, the player keeps time
 // with the sound.
-QByteArray twoFrameMovie(bool withSound)
+QByteArray twoFrameMovie(bool withSound, const QSize &size = {200, 150})
 {
-    SwfWriter movie(200, 150, 4);
+    SwfWriter movie(size.width(), size.height(), 4);
     if (withSound)
         movie.streamSound();
     const int first = movie.rectangle(red);
@@ -103,6 +103,7 @@ private slots:
     void eachWayOfEmbeddingPlays();
     void moviesAnimate_data();
     void moviesAnimate();
+    void everyMovieWithSoundOfAPageAnimates();
     void moviesReachThePagesScripts_data();
     void moviesReachThePagesScripts();
     void moviesReadTheirCourseOnly_data();
@@ -244,6 +245,47 @@ void FlashMoviesTest::moviesAnimate()
     QVERIFY(waitForColour({100, 75}, red));
     QVERIFY2(waitForColour({100, 75}, blue, 5000), "the second frame never came");
     QVERIFY2(waitForColour({100, 75}, red, 5000), "the movie did not go on to its first frame");
+}
+
+// More movies with streamed sound on one page than the engine opens sound outputs for (16): a
+// movie left without an output would wait for its sound on its first frame for good; each one
+// changes its frames.
+void FlashMoviesTest::everyMovieWithSoundOfAPageAnimates()
+{
+    constexpr int movies = 20;
+    constexpr int perRow = 10;
+    const QSize size(40, 30);
+    write(QStringLiteral("small-sound.swf"), twoFrameMovie(true, size));
+    QString body;
+    QList<QPoint> centres;
+    for (int index = 0; index < movies; ++index) {
+        const QPoint corner(50 * (index % perRow), 50 * (index / perRow));
+        centres.append(corner + QPoint(size.width() / 2, size.height() / 2));
+        body += QStringLiteral("<div style=\"position:absolute;left:%1px;top:%2px\">%3</div>")
+                    .arg(corner.x())
+                    .arg(corner.y())
+                    .arg(embedOf(QStringLiteral("small-sound.swf"), size.width(), size.height()));
+    }
+    writePage(QStringLiteral("many-sounds.htm"), page(QStringLiteral("many sounds"), body));
+    QVERIFY(open(QStringLiteral("many-sounds.htm")));
+    QList<bool> sawRed(movies), sawBlue(movies);
+    const auto allChanged = [&] {
+        const QImage image = shot();
+        for (int index = 0; index < movies; ++index) {
+            const QColor colour = image.pixelColor(centres[index]);
+            sawRed[index] = sawRed[index] || colour == red;
+            sawBlue[index] = sawBlue[index] || colour == blue;
+        }
+        return !sawRed.contains(false) && !sawBlue.contains(false);
+    };
+    if (!Wait::until(allChanged, movieTimeMs)) {
+        QStringList still;
+        for (int index = 0; index < movies; ++index) {
+            if (!sawRed[index] || !sawBlue[index])
+                still.append(QString::number(index + 1));
+        }
+        QFAIL(qPrintable(QStringLiteral("movies that kept one frame: ") + still.join(u' ')));
+    }
 }
 
 void FlashMoviesTest::moviesReachThePagesScripts_data()
