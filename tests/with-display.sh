@@ -24,4 +24,8 @@ done
 xprop -root ZERAN_WM_READY 2>/dev/null | grep -q '"yes"' \
     || { echo "with-display.sh: openbox did not start in 30 s" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
+# No session bus: the test's windows talk to none of the desktop's services, and the bus library
+# does not start one of its own from a thread of the test (a fork that, under the sanitizers,
+# hangs on the allocator's lock the fork copied).
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/zeran-test-bus
 "$@"

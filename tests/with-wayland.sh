@@ -32,4 +32,8 @@ for _ in $(seq 600); do
     sleep 0.05
 done
 export WAYLAND_DISPLAY=$socket
+# No session bus: the test's windows talk to none of the desktop's services, and the bus library
+# does not start one of its own from a thread of the test (a fork that, under the sanitizers,
+# hangs on the allocator's lock the fork copied).
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/zeran-test-bus
 "$@"

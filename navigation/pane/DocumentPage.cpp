@@ -1,11 +1,15 @@
 #include "navigation/pane/DocumentPage.h"
 
 #include "navigation/pane/DocumentConsole.h"
+#include "navigation/pane/DocumentKey.h"
 #include "navigation/pane/DocumentRequestFilter.h"
 #include "navigation/pane/OutwardLink.h"
 #include "navigation/pane/ScriptDialogs.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 DocumentPage::DocumentPage(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
@@ -15,8 +19,36 @@ DocumentPage::DocumentPage(QWebEngineProfile *profile, const DocumentRequestFilt
     connect(this, &QWebEnginePage::newWindowRequested, this, &DocumentPage::reportNewWindow);
 }
 
+DocumentPage::~DocumentPage()
+{
+    *m_answering = false;
+}
+
+void DocumentPage::evaluate(const QString &script, QObject *receiver,
+                            std::function<void(const QVariant &)> answered)
+{
+    runJavaScript(script, [answering = m_answering, receiver = QPointer<QObject>(receiver),
+                           answered = std::move(answered)](const QVariant &result) {
+        if (*answering && receiver)
+            answered(result);
+    });
+}
+
+bool DocumentPage::event(QEvent *event)
+{
+    // A page asking its reader is inside a call of the engine's, which goes on with the answer:
+    // destroyed now, it would be gone under that call. It goes once the call has returned.
+    if (event->type() == QEvent::DeferredDelete && m_askingReader) {
+        m_goesOnceAnswered = true;
+        dismissQuestion();
+        return true;
+    }
+    return QWebEnginePage::event(event);
+}
+
 void DocumentPage::show(const QUrl &url)
 {
+    renewKey();
     m_document = url;
     m_dialogsLeft = dialogsAllowed;
     m_modalDialogsLeft = dialogsAllowed;
@@ -28,8 +60,19 @@ void DocumentPage::show(const QUrl &url)
 
 void DocumentPage::showHtml(const QString &html)
 {
+    renewKey();
     m_document.clear();
     setHtml(html);
+}
+
+void DocumentPage::renewKey()
+{
+    // The document on its way gets the new key; the one still shown keeps the key it had.
+    m_key = DocumentKey::fresh();
+    const QWebEngineScript script = DocumentKey::scriptFor(m_key);
+    for (const QWebEngineScript &old : scripts().find(script.name()))
+        scripts().remove(old);
+    scripts().insert(script);
 }
 
 bool DocumentPage::takeDialogTurn()
@@ -107,27 +150,30 @@ template <typename Dialog> bool DocumentPage::ask(Dialog dialog)
     m_askingReader = true;
     const bool answer = dialog();
     m_askingReader = false;
+    emit readerAnswered();
+    if (m_goesOnceAnswered)
+        deleteLater();
     return answer;
 }
 
 void DocumentPage::javaScriptAlert(const QUrl &, const QString &msg)
 {
     ask([&] {
-        ScriptDialogs::alert(QWebEngineView::forPage(this), msg);
+        m_questions.alert(QWebEngineView::forPage(this), msg);
         return true;
     });
 }
 
 bool DocumentPage::javaScriptConfirm(const QUrl &, const QString &msg)
 {
-    return ask([&] { return ScriptDialogs::confirm(QWebEngineView::forPage(this), msg); });
+    return ask([&] { return m_questions.confirm(QWebEngineView::forPage(this), msg); });
 }
 
 bool DocumentPage::javaScriptPrompt(const QUrl &, const QString &msg, const QString &defaultValue,
                                     QString *result)
 {
     return ask([&] {
-        return ScriptDialogs::prompt(QWebEngineView::forPage(this), msg, defaultValue, result);
+        return m_questions.prompt(QWebEngineView::forPage(this), msg, defaultValue, result);
     });
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "navigation/pane/ScriptDialogs.h"
+
 #include <QWebEnginePage>
 
 #include <functional>
+#include <memory>
 
 class DocumentRequestFilter;
 
 // The page that shows a document. It stays with its document: it follows links inside the
 // course (a course page) or inside its archive (an archive page) and nowhere else; links to the
 // web or to mail go to the pane, which may offer them to the desktop. It asks its reader a few
-// questions a document at most and chooses no files.
+// questions a document at most and chooses no files. While it asks, it stays: a page let go
+// then goes once the reader has answered, and its question closes at once.
 class DocumentPage : public QWebEnginePage
 {
     Q_OBJECT
@@ -20,6 +24,7 @@ public:
 
     DocumentPage(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
                  QObject *parent = nullptr);
+    ~DocumentPage() override;
 
     // Shows the document at url: a file of the course, or the root of the archive shown.
     void show(const QUrl &url);
@@ -38,8 +43,18 @@ public:
     bool askedBeyondItsDialogs() const { return m_askedBeyond; }
     // Whether one of the page's dialogs is open, waiting for the reader.
     bool isAskingReader() const { return m_askingReader; }
+    // Closes the page's dialog open, as if the reader had cancelled it.
+    void dismissQuestion() { m_questions.dismiss(); }
     // Whether the document played a Flash movie: the emulator's memory goes only with the page.
     bool playedMovie() const { return m_playedMovie; }
+    // The key of the document shown (DocumentKey).
+    const QString &documentKey() const { return m_key; }
+
+    // Runs script in the page and gives its result to answered while receiver lives. A page
+    // that goes answers its pending scripts itself as it is destroyed, when whoever asked may be
+    // half gone itself (the dialog that holds the page): those answers reach no one.
+    void evaluate(const QString &script, QObject *receiver,
+                  std::function<void(const QVariant &)> answered);
 
     // The address under which the program serves a course file that a link of a page shown
     // from disk leads to, when the program serves it (a page of the old engine or with its
@@ -54,8 +69,12 @@ signals:
     void outwardLinkFollowed(const QUrl &url, bool clicked);
     // The document has parts in VBScript, which do not run here; told once a document.
     void oldScriptsSkipped();
+    // The reader answered the page's question (or it was dismissed), and the page's script goes
+    // on.
+    void readerAnswered();
 
 protected:
+    bool event(QEvent *event) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
     void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
     bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
@@ -67,6 +86,7 @@ protected:
                             const QStringList &acceptedMimeTypes) override;
 
 private:
+    void renewKey();
     bool staysWithDocument(const QUrl &url) const;
     bool showServedForm(const QUrl &url);
     template <typename Dialog> bool ask(Dialog dialog);
@@ -74,12 +94,17 @@ private:
     void reportNewWindow(QWebEngineNewWindowRequest &request);
 
     const DocumentRequestFilter *m_filter;
+    ScriptDialogs m_questions;
+    // Whether the page's pending scripts may still be answered: not once it is being destroyed.
+    std::shared_ptr<bool> m_answering = std::make_shared<bool>(true);
     ServedForm m_servedForm;
     QUrl m_document;
+    QString m_key;
     int m_dialogsLeft = dialogsAllowed;
     int m_modalDialogsLeft = dialogsAllowed;
     bool m_askedBeyond = false;
     bool m_askingReader = false;
+    bool m_goesOnceAnswered = false;
     bool m_toldOfOldScripts = false;
     bool m_playedMovie = false;
 };

@@ -51,7 +51,10 @@ DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFold
     // The engine's widget fills what the margins leave, below the line.
     connect(m_notice, &DocumentNotice::roomChanged, this,
             [this](int height) { setContentsMargins(0, height, 0, 0); });
-    connect(this, &QWebEngineView::printRequested, this, &DocumentPane::printForPage);
+    // Asked for from inside the engine's call, answered from the event loop: the dialog that
+    // follows waits for the reader, and the page must not be let go under the engine's call.
+    connect(this, &QWebEngineView::printRequested, this, &DocumentPane::printForPage,
+            Qt::QueuedConnection);
     newPage();
 }
 
@@ -87,17 +90,28 @@ DocumentPage *DocumentPane::newPage()
                    ? document.url
                    : QUrl();
     });
-    connect(fresh, &DocumentPage::outwardLinkFollowed, this, &DocumentPane::followOutwardLink);
+    // The reader's question about a link comes from the event loop too, as the print dialog.
+    connect(fresh, &DocumentPage::outwardLinkFollowed, this, &DocumentPane::followOutwardLink,
+            Qt::QueuedConnection);
     connect(fresh, &DocumentPage::oldScriptsSkipped, this, &DocumentPane::tellOfOldScripts);
     m_finder->follow(fresh);
     m_printer->follow(fresh);
     setPage(fresh);
     m_memoryGuard->watch(fresh);
-    // Letting the page go ends its renderer, and with it whatever its scripts were doing.
     if (m_page)
-        m_page->deleteLater();
+        letGo(m_page);
     m_page = fresh;
     return fresh;
+}
+
+void DocumentPane::letGo(DocumentPage *page)
+{
+    // Letting the page go ends its renderer, and with it whatever its scripts were doing; what
+    // it still tells on its way reaches nothing of the document shown.
+    page->disconnect(this);
+    page->disconnect(m_finder);
+    page->disconnect(m_printer);
+    page->deleteLater();
 }
 
 void DocumentPane::openDocument(const QString &path)
@@ -127,7 +141,7 @@ void DocumentPane::showDocument(const QString &path)
     // whose script waited on the dialog would go on from where it waited: it is let go too,
     // with its renderer and whatever it would do next.
     if (m_modalDialog) {
-        m_modalDialog->end();
+        endModalDialog();
         newPage();
     }
     m_notice->hide();
@@ -208,27 +222,42 @@ ModalDocumentDialog *DocumentPane::modalDialog() const
 }
 
 void DocumentPane::openModalDialog(QWebEngineUrlRequestJob *job, const QUrl &page,
-                                   const QString &features, const QString &arguments)
+                                   const QString &features, const QString &arguments,
+                                   const QString &documentKey)
 {
     // A dialog only for the document shown and a page that is there to be shown, a few a
     // document; past them the calling script goes on at once with no value.
-    if (!m_page || !isOfDocumentShown(job->requestUrl()) || !isServed(page) ||
+    if (!m_page || !isAskedByDocumentShown(job, documentKey) || !isServed(page) ||
         !m_page->takeModalDialogTurn()) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
     // One dialog at a time, as a page waiting on one can ask for no other.
-    if (m_modalDialog)
-        m_modalDialog->end();
+    endModalDialog();
     m_modalDialog = new ModalDocumentDialog(m_profile, m_filter, job, this);
     m_memoryGuard->watch(m_modalDialog->page());
     m_modalDialog->open(page, arguments, dialogGeometry(ModalFeatures::sizeOf(features)));
 }
 
-bool DocumentPane::isOfDocumentShown(const QUrl &url) const
+void DocumentPane::endModalDialog()
 {
+    // Ended, the dialog is no longer the document's: what its page asks for from now on opens
+    // nothing.
+    if (m_modalDialog)
+        m_modalDialog->end();
+    m_modalDialog.clear();
+}
+
+bool DocumentPane::isAskedByDocumentShown(const QWebEngineUrlRequestJob *job,
+                                          const QString &documentKey) const
+{
+    // By the document shown or its dialog's page; a document gone, or a dialog ended, may
+    // still ask.
+    const bool byDocument = documentKey == m_page->documentKey() ||
+                            (m_modalDialog && documentKey == m_modalDialog->page()->documentKey());
+    const QUrl url = job->requestUrl();
     const QUrl document = m_page->document();
-    return url.scheme() == document.scheme() && url.host() == document.host();
+    return byDocument && url.scheme() == document.scheme() && url.host() == document.host();
 }
 
 bool DocumentPane::isServed(const QUrl &page) const
@@ -267,8 +296,7 @@ void DocumentPane::stopGreedyDocument(QWebEnginePage *page, qint64 residentKiB)
     const bool ofDialog = m_modalDialog && page == m_modalDialog->page();
     if (page != m_page && !ofDialog)
         return;
-    if (m_modalDialog)
-        m_modalDialog->end();
+    endModalDialog();
     showMessage(
         QStringLiteral("Документ остановлен"),
         QStringLiteral("Документ занял больше памяти, чем допустимо (%1 МБ из %2 МБ), и был "

@@ -74,6 +74,7 @@ protected:
 private:
     void confineDocuments();
     DocumentPage *newPage();
+    void letGo(DocumentPage *page);
     void showDocument(const QString &path);
     void present(const ShownDocument &document);
     void showCoursePage(const QUrl &url);
@@ -82,8 +83,10 @@ private:
     ArchiveSchemeHandler *archiveHandler();
     void followOutwardLink(const QUrl &url, bool clicked);
     void openModalDialog(QWebEngineUrlRequestJob *job, const QUrl &page, const QString &features,
-                         const QString &arguments);
-    bool isOfDocumentShown(const QUrl &url) const;
+                         const QString &arguments, const QString &documentKey);
+    void endModalDialog();
+    bool isAskedByDocumentShown(const QWebEngineUrlRequestJob *job,
+                                const QString &documentKey) const;
     bool isServed(const QUrl &page) const;
     QRect dialogGeometry(const QSize &requested) const;
     void tellOfOldScripts();

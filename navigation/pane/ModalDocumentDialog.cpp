@@ -47,6 +47,16 @@ ModalDocumentDialog::ModalDocumentDialog(QWebEngineProfile *profile,
     connect(&m_lastWord, &QTimer::timeout, this, [this] { answer("{}"); });
 }
 
+ModalDocumentDialog::~ModalDocumentDialog()
+{
+    // Ended with the pane, the calling script still gets its answer. The page goes first, while
+    // the dialog is whole: nothing it tells on its way reaches the dialog.
+    if (m_job)
+        RequestReply::send(m_job, "application/json", QByteArrayLiteral("{}"));
+    m_page->disconnect(this);
+    delete m_view;
+}
+
 void ModalDocumentDialog::open(const QUrl &page, const QString &arguments, const QRect &geometry)
 {
     // The arguments reach the page as a string that it parses itself: nothing the calling page
@@ -74,10 +84,23 @@ void ModalDocumentDialog::end()
 void ModalDocumentDialog::reject()
 {
     // Closing the window rejects it too, once the page's return value has gone back.
-    if (m_finishing)
-        QDialog::reject();
-    else
+    if (m_job)
         finish();
+    else
+        QDialog::reject();
+}
+
+bool ModalDocumentDialog::event(QEvent *event)
+{
+    // A page asking its reader goes once the reader has answered (DocumentPage), and the dialog
+    // that holds it with it.
+    if (event->type() == QEvent::DeferredDelete && m_page->isAskingReader()) {
+        connect(m_page, &DocumentPage::readerAnswered, this, &QObject::deleteLater,
+                Qt::SingleShotConnection);
+        m_page->dismissQuestion();
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 bool ModalDocumentDialog::eventFilter(QObject *watched, QEvent *event)
@@ -96,8 +119,9 @@ bool ModalDocumentDialog::eventFilter(QObject *watched, QEvent *event)
 
 void ModalDocumentDialog::closeEvent(QCloseEvent *event)
 {
-    // The reader closes the window: the page's return value still goes back.
-    if (!m_finishing && m_job) {
+    // The reader closes the window, once or many times: the page's return value still goes
+    // back, and the window closes when it has.
+    if (m_job) {
         event->ignore();
         finish();
         return;
@@ -111,16 +135,12 @@ void ModalDocumentDialog::finish()
         return;
     m_finishing = true;
     m_lastWord.start();
-    m_page->runJavaScript(QStringLiteral("JSON.stringify({returnValue: window.returnValue})"),
-                          [dialog = QPointer<ModalDocumentDialog>(this)](const QVariant &result) {
-                              if (dialog)
-                                  dialog->answer(result.toString().toUtf8());
-                          });
+    m_page->evaluate(QStringLiteral("JSON.stringify({returnValue: window.returnValue})"), this,
+                     [this](const QVariant &result) { answer(result.toString().toUtf8()); });
 }
 
 void ModalDocumentDialog::answer(const QByteArray &body)
 {
-    m_finishing = true;
     m_lastWord.stop();
     if (m_job) {
         RequestReply::send(m_job, "application/json",

@@ -14,7 +14,8 @@ class QWebEngineView;
 // arguments it was given as window.dialogArguments. The calling script waits on a request that
 // is answered when the dialog closes, with the dialog's window.returnValue. The dialog stays
 // above the main window but does not block it: choosing another document ends it. Escape closes
-// it as its close button does, even while its page does not answer.
+// it as its close button does, even while its page does not answer. The dialog goes only once
+// the calling script has its answer, and its page goes before it.
 class ModalDocumentDialog : public QDialog
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ class ModalDocumentDialog : public QDialog
 public:
     ModalDocumentDialog(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
                         QWebEngineUrlRequestJob *job, QWidget *parent);
+    ~ModalDocumentDialog() override;
 
     // Shows page with its arguments (JSON, as the calling page gave them) at geometry.
     void open(const QUrl &page, const QString &arguments, const QRect &geometry);
@@ -33,6 +35,7 @@ public:
     void reject() override;
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

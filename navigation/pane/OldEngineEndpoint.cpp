@@ -1,5 +1,6 @@
 #include "navigation/pane/OldEngineEndpoint.h"
 
+#include "navigation/pane/DocumentKey.h"
 #include "navigation/pane/RequestReply.h"
 #include "navigation/pane/flash/DeviceFonts.h"
 #include "navigation/pane/flash/FlashEmulator.h"
@@ -83,5 +84,6 @@ void OldEngineEndpoint::askForDialog(QWebEngineUrlRequestJob *job)
     }
     emit modalDialogRequested(job, page,
                               query.queryItemValue(QStringLiteral("features"), QUrl::FullyDecoded),
-                              query.queryItemValue(QStringLiteral("args"), QUrl::FullyDecoded));
+                              query.queryItemValue(QStringLiteral("args"), QUrl::FullyDecoded),
+                              query.queryItemValue(DocumentKey::queryItem()));
 }

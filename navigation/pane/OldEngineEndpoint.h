@@ -25,11 +25,12 @@ public:
     void answer(QWebEngineUrlRequestJob *job);
 
 signals:
-    // A page asks for a modal dialog showing page, of its own origin, with the dialog's
-    // features and arguments (JSON) as the page gave them. The job is answered by whoever takes
-    // the request, when the dialog closes.
+    // A document asks for a modal dialog showing page, of its own origin, with the dialog's
+    // features and arguments (JSON) as the page gave them and the document's key
+    // (DocumentKey). The job is answered by whoever takes the request, when the dialog closes.
     void modalDialogRequested(QWebEngineUrlRequestJob *job, const QUrl &page,
-                              const QString &features, const QString &arguments);
+                              const QString &features, const QString &arguments,
+                              const QString &documentKey);
 
 private:
     void askForDialog(QWebEngineUrlRequestJob *job);

@@ -53,11 +53,8 @@ void StuckPageWatch::lookAgain()
         return;
     }
     const quint64 question = ++m_question;
-    QPointer<StuckPageWatch> self(this);
-    m_page->runJavaScript(QStringLiteral("0"), [self, question](const QVariant &) {
-        if (self)
-            self->answered(question);
-    });
+    m_page->evaluate(QStringLiteral("0"), this,
+                     [this, question](const QVariant &) { answered(question); });
     m_answerTime.start();
 }
 

@@ -4,6 +4,8 @@
 #include "navigation/pane/DocumentPage.h"
 #include "navigation/pane/DocumentPane.h"
 #include "navigation/pane/ModalDocumentDialog.h"
+#include "support/CloseButton.h"
+#include "support/LoadWait.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/TestFile.h"
@@ -21,8 +23,8 @@
 
 namespace {
 
-// How the reader closes a dialog.
-enum class Closing { Enter, Escape, Mouse };
+// How the reader closes a dialog, or leaves it open to look at it first.
+enum class Closing { Enter, Escape, Mouse, LeftOpen };
 
 // The reader: closes each dialog that comes up, the way it was told, and counts them. It looks
 // from a timer, as a dialog runs an event loop of its own while it waits.
@@ -37,10 +39,20 @@ public:
 
     void closeWith(Closing closing) { m_closing = closing; }
     int seen() const { return m_seen; }
+    // The last question of a document the reader saw and left open.
+    const QPointer<QMessageBox> &leftOpen() const { return m_leftOpen; }
+    int questionsLeftOpen() const { return m_questionsLeftOpen; }
 
 private:
     void look()
     {
+        if (m_closing == Closing::LeftOpen) {
+            auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (question && question != m_leftOpen)
+                ++m_questionsLeftOpen;
+            m_leftOpen = question;
+            return;
+        }
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog)
             dialog = openDocumentDialog();
@@ -55,6 +67,7 @@ private:
         close(dialog);
     }
 
+public:
     static QWidget *openDocumentDialog()
     {
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -64,6 +77,7 @@ private:
         return nullptr;
     }
 
+private:
     void close(QWidget *dialog)
     {
         QWidget *keys = dialog->focusWidget() ? dialog->focusWidget() : dialog;
@@ -91,11 +105,15 @@ private:
                 QTest::keyClick(keys, Qt::Key_Escape);
             }
             break;
+        case Closing::LeftOpen:
+            break;
         }
     }
 
     QTimer m_timer;
     QPointer<QWidget> m_last;
+    QPointer<QMessageBox> m_leftOpen;
+    int m_questionsLeftOpen = 0;
     Closing m_closing = Closing::Enter;
     int m_seen = 0;
 };
@@ -111,10 +129,22 @@ private slots:
     void cleanupTestCase();
     void everyDocumentGetsItsDialogs_data();
     void everyDocumentGetsItsDialogs();
+    void busyDialogClosedByTheReader_data();
+    void busyDialogClosedByTheReader();
+    void chainOfDialogsEndsWithItsDocument_data();
+    void chainOfDialogsEndsWithItsDocument();
+    void nextDocumentComesWhileAQuestionIsOpen();
+    void lessonLeftAsksForNothing();
 
 private:
     void writeCourse();
     void clickParagraph();
+    // Shows the document and clicks its paragraph once the page has drawn itself.
+    void openAndClick(const QString &document);
+    QVariant evaluate(const QString &script) const
+    {
+        return PageProbe::evaluate(m_fixture->page(), script);
+    }
 
     QTemporaryDir m_folder;
     std::unique_ptr<PaneFixture> m_fixture;
@@ -151,14 +181,47 @@ void DocumentDialogsTest::writeCourse()
     QVERIFY(TestFile::write(course + QStringLiteral("/lab/1.htm"), page({}, "onclick", calls[3])));
     QVERIFY(TestFile::write(course + QStringLiteral("/lab/answer.htm"),
                             "<html><body><p>Ответ: 4</p></body></html>"));
-    const QByteArray archived = page({}, "onclick", "alert('Верно!')");
+    // A dialog whose page works a few seconds before it gives its return value, as a page that
+    // checks a long answer did.
+    QVERIFY(TestFile::write(
+        course + QStringLiteral("/lab/2.htm"),
+        page({}, "onclick", "window.answer = String(showModalDialog('busy.htm'))")));
+    QVERIFY(TestFile::write(course + QStringLiteral("/lab/busy.htm"),
+                            "<html><body onload=\"setTimeout(function () { var end = Date.now() + "
+                            "3000; while (Date.now() < end) {} window.returnValue = 'поздно'; }, "
+                            "300)\"><p>Проверка ответа…</p></body></html>"));
+    // A dialog whose page opens the next dialog of the chain as soon as it is shown, or a little
+    // later.
+    QVERIFY(TestFile::write(course + QStringLiteral("/lab/3.htm"),
+                            page({}, "onclick", "showModalDialog('chain.htm')")));
+    QVERIFY(TestFile::write(course + QStringLiteral("/lab/chain.htm"),
+                            "<html><body onload=\"showModalDialog('chain.htm')\">"
+                            "<p>Звено</p></body></html>"));
+    QVERIFY(TestFile::write(course + QStringLiteral("/lab/4.htm"),
+                            page({}, "onclick", "showModalDialog('chain-later.htm')")));
+    QVERIFY(TestFile::write(course + QStringLiteral("/lab/chain-later.htm"),
+                            "<html><body onload=\"setTimeout(function () { "
+                            "showModalDialog('chain-later.htm'); }, 300)\"><p>Звено</p>"
+                            "</body></html>"));
+    // A lesson that asks for a dialog as soon as the reader leaves it, while the next lesson is
+    // on its way.
+    QVERIFY(TestFile::write(course + QStringLiteral("/lab/5.htm"),
+                            "<html><head><script>window.onbeforeunload = function () { "
+                            "setTimeout(function () { showModelessDialog('answer.htm'); }, 0); };"
+                            "</script></head><body><p>Уходя, спрашивает</p></body></html>"));
+    const auto archive = [](const QByteArray &html) {
+        return "MIME-Version: 1.0\r\nContent-Type: multipart/related; boundary=\"part\"; "
+               "type=\"text/html\"\r\n\r\n--part\r\nContent-Type: text/html; charset=utf-8\r\n"
+               "Content-Transfer-Encoding: 8bit\r\n"
+               "Content-Location: file:///C:/Kurs/Test/test.htm\r\n\r\n" +
+               html + "\r\n--part--\r\n";
+    };
     QVERIFY(TestFile::write(course + QStringLiteral("/Test/test.mht"),
-                            "MIME-Version: 1.0\r\nContent-Type: multipart/related; "
-                            "boundary=\"part\"; type=\"text/html\"\r\n\r\n--part\r\n"
-                            "Content-Type: text/html; charset=utf-8\r\n"
-                            "Content-Transfer-Encoding: 8bit\r\n"
-                            "Content-Location: file:///C:/Kurs/Test/test.htm\r\n\r\n" +
-                                archived + "\r\n--part--\r\n"));
+                            archive(page({}, "onclick", "alert('Верно!')"))));
+    // Tickets that greet the reader before their page has loaded.
+    QVERIFY(TestFile::write(course + QStringLiteral("/Test/welcome.mht"),
+                            archive("<html><body><script>alert('Добро пожаловать!')</script>"
+                                    "<p>Билеты</p></body></html>")));
 }
 
 void DocumentDialogsTest::initTestCase()
@@ -220,6 +283,119 @@ void DocumentDialogsTest::everyDocumentGetsItsDialogs()
         clickParagraph();
         QTest::qWait(500);
         QCOMPARE(m_reader.seen(), before + DocumentPage::dialogsAllowed);
+    }
+}
+
+void DocumentDialogsTest::openAndClick(const QString &document)
+{
+    QVERIFY(m_fixture->open(m_folder.path() + QLatin1Char('/') + document));
+    QVERIFY(evaluate(QStringLiteral("document.readyState")).toString() ==
+            QStringLiteral("complete"));
+    QTest::qWait(300);
+    clickParagraph();
+}
+
+void DocumentDialogsTest::busyDialogClosedByTheReader_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::newRow("close button pressed once") << 1;
+    QTest::newRow("close button pressed twice") << 2;
+}
+
+// The reader closes a dialog whose page is busy, once or twice in a row: the dialog goes, the
+// calling script goes on without a value, and what the page says later reaches no one.
+void DocumentDialogsTest::busyDialogClosedByTheReader()
+{
+    QFETCH(int, presses);
+    m_reader.closeWith(Closing::LeftOpen);
+    openAndClick(QStringLiteral("lab/2.htm"));
+    QVERIFY(Wait::until([this] { return m_pane->modalDialog(); }, 20000));
+    const QPointer<ModalDocumentDialog> dialog = m_pane->modalDialog();
+    QVERIFY(Wait::until(
+        [&] {
+            return dialog && PageProbe::evaluate(dialog->page(), QStringLiteral("document."
+                                                                                "readyState"))
+                                     .toString() == QStringLiteral("complete");
+        },
+        20000));
+    // Busy: its page no longer answers at once.
+    QVERIFY(Wait::until(
+        [&] {
+            return dialog &&
+                   !PageProbe::evaluate(dialog->page(), QStringLiteral("true"), 100).toBool();
+        },
+        10000));
+    QVERIFY(Wait::until([&] { return dialog && dialog->isVisible(); }, 5000));
+    for (int press = 0; press < presses; ++press)
+        CloseButton::press(dialog);
+    QVERIFY(Wait::until([&] { return !dialog; }, 10000));
+    QVERIFY(Wait::until(
+        [this] {
+            return evaluate(QStringLiteral("typeof window.answer")) == QStringLiteral("string");
+        },
+        10000));
+    QCOMPARE(evaluate(QStringLiteral("window.answer")).toString(), QStringLiteral("undefined"));
+}
+
+void DocumentDialogsTest::chainOfDialogsEndsWithItsDocument_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::newRow("the next opened at once") << "lab/3.htm";
+    QTest::newRow("the next opened a little later") << "lab/4.htm";
+}
+
+// A dialog opens the next one of a chain whenever it is shown; the reader chooses another lesson
+// while the chain goes on. No dialog of it is left over the lesson, however late it was asked for.
+void DocumentDialogsTest::chainOfDialogsEndsWithItsDocument()
+{
+    QFETCH(QString, document);
+    m_reader.closeWith(Closing::LeftOpen);
+    const auto shown = [] {
+        return Reader::openDocumentDialog() != nullptr;
+    };
+    for (int round = 0; round < 3; ++round) {
+        openAndClick(document);
+        QVERIFY(Wait::until(shown, 20000));
+        QVERIFY(m_fixture->open(m_folder.path() + QStringLiteral("/lek/2.htm")));
+        QVERIFY(Wait::until([&] { return !shown(); }, 1000));
+        QVERIFY2(!Wait::until(shown, 1500), qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+}
+
+// The reader asks for a lesson right after the tickets, whose page greets the reader before it
+// has loaded: the lesson comes while the greeting is still open, in a page of its own. The
+// greeting goes with the tickets' page, and the lesson shows.
+void DocumentDialogsTest::nextDocumentComesWhileAQuestionIsOpen()
+{
+    m_reader.closeWith(Closing::LeftOpen);
+    const int questionsBefore = m_reader.questionsLeftOpen();
+    QVERIFY(LoadWait::after(m_pane, [this] {
+        m_pane->openDocument(m_folder.path() + QStringLiteral("/Test/welcome.mht"));
+        m_pane->openDocument(m_folder.path() + QStringLiteral("/lek/2.htm"));
+    }));
+    QVERIFY(Wait::until(
+        [this] {
+            return PageProbe::text(m_fixture->page(), 1000)
+                .contains(QStringLiteral("Нажмите, чтобы ответить."));
+        },
+        20000));
+    QCOMPARE(m_reader.questionsLeftOpen(), questionsBefore + 1);
+    QVERIFY(Wait::until([this] { return m_reader.leftOpen().isNull(); }, 5000));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A lesson asks for a dialog as the reader leaves it, in the page that the next lesson is on its
+// way to: the next lesson shows, and no dialog of the one before over it.
+void DocumentDialogsTest::lessonLeftAsksForNothing()
+{
+    m_reader.closeWith(Closing::LeftOpen);
+    const auto shown = [] {
+        return Reader::openDocumentDialog() != nullptr;
+    };
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(m_fixture->open(m_folder.path() + QStringLiteral("/lab/5.htm")));
+        QVERIFY(m_fixture->open(m_folder.path() + QStringLiteral("/lek/2.htm")));
+        QVERIFY2(!Wait::until(shown, 1500), qPrintable(QStringLiteral("round %1").arg(round)));
     }
 }
 

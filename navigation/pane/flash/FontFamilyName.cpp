@@ -1,6 +1,6 @@
 #include "navigation/pane/flash/FontFamilyName.h"
 
-#include <QtEndian>
+#include "navigation/pane/flash/FontBytes.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,35 +10,6 @@ namespace {
 
 constexpr qsizetype offsetTableSize = 12;
 constexpr qsizetype tableRecordSize = 16;
-
-quint32 read32(const QByteArray &bytes, qsizetype at)
-{
-    return qFromBigEndian<quint32>(bytes.constData() + at);
-}
-
-quint16 read16(const QByteArray &bytes, qsizetype at)
-{
-    return qFromBigEndian<quint16>(bytes.constData() + at);
-}
-
-void append16(QByteArray &bytes, quint16 value)
-{
-    char big[2];
-    qToBigEndian(value, big);
-    bytes.append(big, 2);
-}
-
-void append32(QByteArray &bytes, quint32 value)
-{
-    char big[4];
-    qToBigEndian(value, big);
-    bytes.append(big, 4);
-}
-
-void put32(QByteArray &bytes, qsizetype at, quint32 value)
-{
-    qToBigEndian(value, bytes.data() + at);
-}
 
 // The sum of a table's big-endian 32-bit words, the last one padded with zeros.
 quint32 checksumOf(const QByteArray &bytes, qsizetype from, qsizetype length)
@@ -72,9 +43,9 @@ bool isSingleFont(quint32 version)
 
 QByteArray FontFamilyName::renamed(const QByteArray &font, const QString &family, bool bold)
 {
-    if (font.size() < offsetTableSize || !isSingleFont(read32(font, 0)))
+    if (font.size() < offsetTableSize || !isSingleFont(FontBytes::read32(font, 0)))
         return {};
-    const quint16 tableCount = read16(font, 4);
+    const quint16 tableCount = FontBytes::read16(font, 4);
     if (font.size() < offsetTableSize + tableCount * tableRecordSize)
         return {};
     constexpr quint32 nameTag = 0x6E616D65;
@@ -82,16 +53,16 @@ QByteArray FontFamilyName::renamed(const QByteArray &font, const QString &family
     std::vector<Table> tables;
     for (quint16 index = 0; index < tableCount; ++index) {
         const qsizetype record = offsetTableSize + index * tableRecordSize;
-        const quint32 tag = read32(font, record);
-        const quint32 offset = read32(font, record + 8);
-        const quint32 length = read32(font, record + 12);
+        const quint32 tag = FontBytes::read32(font, record);
+        const quint32 offset = FontBytes::read32(font, record + 8);
+        const quint32 length = FontBytes::read32(font, record + 12);
         if (offset > quint32(font.size()) || length > quint32(font.size()) - offset)
             return {};
         const QByteArray content = font.mid(offset, length);
         Table table{tag, tag == nameTag ? namingTable(content, family, bold) : content};
         // The head table's own checksum is taken with the font's adjustment cleared.
         if (tag == headTag && table.content.size() >= 12)
-            put32(table.content, 8, 0);
+            FontBytes::put32(table.content, 8, 0);
         tables.push_back(std::move(table));
     }
 
@@ -100,10 +71,10 @@ QByteArray FontFamilyName::renamed(const QByteArray &font, const QString &family
     QByteArray contents;
     qsizetype headAt = -1;
     for (const Table &table : tables) {
-        append32(result, table.tag);
-        append32(result, checksumOf(table.content, 0, table.content.size()));
-        append32(result, quint32(offset + contents.size()));
-        append32(result, quint32(table.content.size()));
+        FontBytes::append32(result, table.tag);
+        FontBytes::append32(result, checksumOf(table.content, 0, table.content.size()));
+        FontBytes::append32(result, quint32(offset + contents.size()));
+        FontBytes::append32(result, quint32(table.content.size()));
         if (table.tag == headTag && table.content.size() >= 12)
             headAt = offset + contents.size();
         contents += table.content;
@@ -112,7 +83,7 @@ QByteArray FontFamilyName::renamed(const QByteArray &font, const QString &family
     result += contents;
     // The whole font sums to a fixed value through the head table's adjustment.
     if (headAt >= 0)
-        put32(result, headAt + 8, 0xB1B0AFBA - checksumOf(result, 0, result.size()));
+        FontBytes::put32(result, headAt + 8, 0xB1B0AFBA - checksumOf(result, 0, result.size()));
     return result;
 }
 
@@ -129,18 +100,19 @@ QByteArray FontFamilyName::namingTable(const QByteArray &original, const QString
     // The font's copyright, trademark and licence stay with it, as its licence asks.
     std::vector<Name> names;
     if (original.size() >= 6) {
-        const quint16 count = read16(original, 2);
-        const quint16 strings = read16(original, 4);
+        const quint16 count = FontBytes::read16(original, 2);
+        const quint16 strings = FontBytes::read16(original, 4);
         for (quint16 index = 0; index < count; ++index) {
             const qsizetype record = 6 + index * 12;
             if (record + 12 > original.size())
                 break;
-            const quint16 id = read16(original, record + 6);
-            const qsizetype start = strings + read16(original, record + 10);
-            const qsizetype length = read16(original, record + 8);
+            const quint16 id = FontBytes::read16(original, record + 6);
+            const qsizetype start = strings + FontBytes::read16(original, record + 10);
+            const qsizetype length = FontBytes::read16(original, record + 8);
             if ((id == 0 || id == 7 || id == 13 || id == 14) && start + length <= original.size())
-                names.push_back({read16(original, record), read16(original, record + 2),
-                                 read16(original, record + 4), id, original.mid(start, length)});
+                names.push_back(
+                    {FontBytes::read16(original, record), FontBytes::read16(original, record + 2),
+                     FontBytes::read16(original, record + 4), id, original.mid(start, length)});
         }
     }
     // Family, style, full name and PostScript name, in Unicode for Windows (English). The
@@ -158,7 +130,7 @@ QByteArray FontFamilyName::namingTable(const QByteArray &original, const QString
     for (const auto &[id, text] : ours) {
         QByteArray utf16;
         for (const QChar c : text)
-            append16(utf16, c.unicode());
+            FontBytes::append16(utf16, c.unicode());
         names.push_back({3, 1, 0x0409, id, utf16});
     }
     // Records in the order the format asks for: platform, encoding, language, name.
@@ -169,17 +141,17 @@ QByteArray FontFamilyName::namingTable(const QByteArray &original, const QString
     QByteArray records;
     QByteArray strings;
     for (const Name &name : names) {
-        append16(records, name.platform);
-        append16(records, name.encoding);
-        append16(records, name.language);
-        append16(records, name.id);
-        append16(records, quint16(name.text.size()));
-        append16(records, quint16(strings.size()));
+        FontBytes::append16(records, name.platform);
+        FontBytes::append16(records, name.encoding);
+        FontBytes::append16(records, name.language);
+        FontBytes::append16(records, name.id);
+        FontBytes::append16(records, quint16(name.text.size()));
+        FontBytes::append16(records, quint16(strings.size()));
         strings += name.text;
     }
     QByteArray table;
-    append16(table, 0);
-    append16(table, quint16(names.size()));
-    append16(table, quint16(6 + records.size()));
+    FontBytes::append16(table, 0);
+    FontBytes::append16(table, quint16(names.size()));
+    FontBytes::append16(table, quint16(6 + records.size()));
     return table + records + strings;
 }

@@ -4,6 +4,7 @@
 #include "navigation/pane/flash/DeviceFonts.h"
 #include "navigation/pane/flash/FlashEmulator.h"
 #include "navigation/pane/flash/FlashMovie.h"
+#include "navigation/pane/flash/FontBytes.h"
 #include "navigation/pane/flash/FontFamilyName.h"
 
 #include <QDir>
@@ -19,22 +20,12 @@ struct TableRecord
     QByteArray content;
 };
 
-quint32 read32(const QByteArray &bytes, qsizetype at)
-{
-    return qFromBigEndian<quint32>(bytes.constData() + at);
-}
-
-quint16 read16(const QByteArray &bytes, qsizetype at)
-{
-    return qFromBigEndian<quint16>(bytes.constData() + at);
-}
-
 quint32 checksumOf(QByteArray bytes)
 {
     bytes.append((4 - bytes.size() % 4) % 4, '\0');
     quint32 sum = 0;
     for (qsizetype at = 0; at < bytes.size(); at += 4)
-        sum += read32(bytes, at);
+        sum += FontBytes::read32(bytes, at);
     return sum;
 }
 
@@ -42,11 +33,11 @@ quint32 checksumOf(QByteArray bytes)
 QHash<QByteArray, TableRecord> tablesOf(const QByteArray &font)
 {
     QHash<QByteArray, TableRecord> tables;
-    for (quint16 index = 0; index < read16(font, 4); ++index) {
+    for (quint16 index = 0; index < FontBytes::read16(font, 4); ++index) {
         const qsizetype record = 12 + index * 16;
-        tables.insert(font.mid(record, 4),
-                      {read32(font, record + 4),
-                       font.mid(read32(font, record + 8), read32(font, record + 12))});
+        tables.insert(font.mid(record, 4), {FontBytes::read32(font, record + 4),
+                                            font.mid(FontBytes::read32(font, record + 8),
+                                                     FontBytes::read32(font, record + 12))});
     }
     return tables;
 }
@@ -55,18 +46,18 @@ QHash<QByteArray, TableRecord> tablesOf(const QByteArray &font)
 QHash<int, QString> namesOf(const QByteArray &table)
 {
     QHash<int, QString> names;
-    const quint16 count = read16(table, 2);
-    const quint16 strings = read16(table, 4);
+    const quint16 count = FontBytes::read16(table, 2);
+    const quint16 strings = FontBytes::read16(table, 4);
     for (quint16 index = 0; index < count; ++index) {
         const qsizetype record = 6 + index * 12;
-        if (read16(table, record) != 3 || read16(table, record + 2) != 1)
+        if (FontBytes::read16(table, record) != 3 || FontBytes::read16(table, record + 2) != 1)
             continue;
-        const quint16 length = read16(table, record + 8);
-        const quint16 offset = read16(table, record + 10);
+        const quint16 length = FontBytes::read16(table, record + 8);
+        const quint16 offset = FontBytes::read16(table, record + 10);
         QString name;
         for (qsizetype at = strings + offset; at < strings + offset + length; at += 2)
-            name += QChar(read16(table, at));
-        names.insert(read16(table, record + 6), name);
+            name += QChar(FontBytes::read16(table, at));
+        names.insert(FontBytes::read16(table, record + 6), name);
     }
     return names;
 }

@@ -14,7 +14,8 @@
         const request = new XMLHttpRequest();
         const query = 'url=' + encodeURIComponent(absoluteUrl(url)) +
             '&features=' + encodeURIComponent(features === undefined || features === null ? '' : String(features)) +
-            '&args=' + encodeURIComponent(jsonOf(args));
+            '&args=' + encodeURIComponent(jsonOf(args)) +
+            '&document=' + encodeURIComponent(String(window.zeranDocumentKey));
         request.open('GET', new URL('/.zeran-layer/modal?' + query, location.href).href, !synchronous);
         request.send();
         return request;
