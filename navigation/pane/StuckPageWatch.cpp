@@ -16,15 +16,20 @@ StuckPageWatch::StuckPageWatch(QObject *parent) : QObject(parent)
     m_answerTime.setSingleShot(true);
     m_answerTime.setInterval(defaultAnswerTimeMs);
     connect(&m_patience, &QTimer::timeout, this, &StuckPageWatch::lookAgain);
-    connect(&m_answerTime, &QTimer::timeout, this, [this] {
-        if (m_page && m_page->isAskingReader()) {
-            m_patience.start();
-            return;
-        }
-        m_page.clear();
-        ++m_question;
-        emit stuck();
-    });
+    connect(&m_answerTime, &QTimer::timeout, this, &StuckPageWatch::unanswered);
+}
+
+void StuckPageWatch::unanswered()
+{
+    // On a busy machine the page may have taken its document, or asked its reader, while its
+    // answer was on the way: it is looked at again rather than let go with what it holds.
+    if (m_page && (m_page->isAskingReader() || !m_page->isLoading())) {
+        lookAgain();
+        return;
+    }
+    m_page.clear();
+    ++m_question;
+    emit stuck();
 }
 
 void StuckPageWatch::watch(DocumentPage *page)

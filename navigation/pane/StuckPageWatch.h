@@ -33,6 +33,7 @@ signals:
 
 private:
     void lookAgain();
+    void unanswered();
     void answered(quint64 question);
 
     QPointer<DocumentPage> m_page;

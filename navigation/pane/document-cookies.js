@@ -10,35 +10,97 @@
     const native = Object.getOwnPropertyDescriptor(Document.prototype, 'cookie');
     if (!native || !courseSchemes.includes(location.protocol))
         return;
-    const storageKey = 'zeran.cookies';
+    // Each cookie under a key of its own, so that documents of one origin that write at the same
+    // time in renderers of their own (a lesson and its dialog) never write over each other's.
+    const keyPrefix = 'zeran.cookie\n';
     // As many as a browser keeps for one site, each as long as a browser takes one.
     const mostCookies = 180;
     const longestCookie = 4096;
 
+    function keyOf(path, name) {
+        return keyPrefix + path + '\n' + name;
+    }
+
     function isCookie(cookie) {
         return cookie !== null && typeof cookie === 'object' && typeof cookie.name === 'string' &&
                typeof cookie.value === 'string' && typeof cookie.path === 'string' &&
+               typeof cookie.made === 'number' &&
                (cookie.expires === null || typeof cookie.expires === 'number');
     }
 
+    function storedKeys() {
+        const keys = [];
+        for (let i = 0; i < localStorage.length; ++i) {
+            const key = localStorage.key(i);
+            if (key !== null && key.startsWith(keyPrefix))
+                keys.push(key);
+        }
+        return keys;
+    }
+
+    // The cookies kept, oldest first; those past their date go.
     function liveCookies() {
         try {
-            const stored = JSON.parse(localStorage.getItem(storageKey) || '[]');
             const now = Date.now();
-            return Array.isArray(stored)
-                       ? stored.filter(c => isCookie(c) && (c.expires === null || c.expires > now))
-                       : [];
+            const cookies = [];
+            for (const key of storedKeys()) {
+                let cookie = null;
+                try {
+                    cookie = JSON.parse(localStorage.getItem(key));
+                } catch (e) {
+                    // Not one of ours: left out.
+                }
+                if (!isCookie(cookie) || key !== keyOf(cookie.path, cookie.name))
+                    continue;
+                if (cookie.expires !== null && cookie.expires <= now)
+                    localStorage.removeItem(key);
+                else
+                    cookies.push(cookie);
+            }
+            return cookies.sort((a, b) => a.made - b.made);
         } catch (e) {
+            // No storage for this document.
             return [];
         }
     }
 
-    function keep(cookies) {
+    function keep(cookie) {
         try {
-            localStorage.setItem(storageKey, JSON.stringify(cookies));
+            localStorage.setItem(keyOf(cookie.path, cookie.name), JSON.stringify(cookie));
+            const cookies = liveCookies();
+            for (const old of cookies.slice(0, Math.max(0, cookies.length - mostCookies)))
+                localStorage.removeItem(keyOf(old.path, old.name));
         } catch (e) {
             // No storage for this document, or no room: the cookie is not kept.
         }
+    }
+
+    function forget(path, name) {
+        try {
+            localStorage.removeItem(keyOf(path, name));
+        } catch (e) {
+            // No storage for this document.
+        }
+    }
+
+    // Later for every cookie this document makes, also within one millisecond.
+    let lastMade = 0;
+    function now() {
+        lastMade = Math.max(Date.now(), lastMade + 0.001);
+        return lastMade;
+    }
+
+    // When a cookie was made: a cookie set again keeps the time it was first made, and the
+    // order among cookies of one path follows it.
+    function madeTime(path, name) {
+        try {
+            const kept = JSON.parse(localStorage.getItem(keyOf(path, name)));
+            if (isCookie(kept))
+                return kept.made;
+        } catch (e) {
+            // None kept, or none readable: made now.
+        }
+        return now();
     }
 
     // The folder of the document's path, as a cookie without a path attribute gets it.
@@ -90,10 +152,10 @@
         const pathAttribute = attributes.find(([n, v]) => n === 'path' && v.startsWith('/'));
         const path = pathAttribute ? pathAttribute[1] : defaultPath();
         const expires = expiryOf(attributes);
-        const cookies = liveCookies().filter(c => c.name !== name || c.path !== path);
         if (expires === null || expires > Date.now())
-            cookies.push({name, value, path, expires});
-        keep(cookies.slice(-mostCookies));
+            keep({name, value, path, expires, made: madeTime(path, name)});
+        else
+            forget(path, name);
     }
 
     Object.defineProperty(Document.prototype, 'cookie', {

@@ -72,6 +72,7 @@ private slots:
     void originsKeepTheirOwn();
     void cookiesKeepTheirPathsAndDates_data();
     void cookiesKeepTheirPathsAndDates();
+    void documentsWritingAtOnceKeepEachOthers();
     void endWithTheProgramAndLeaveNoFile();
 
 private:
@@ -106,6 +107,24 @@ void DocumentCookiesTest::initTestCase()
     QVERIFY(TestFile::write(path("lek/old/quiz.htm"), quiz));
     QVERIFY(TestFile::write(path("lek/old/results.htm"), results));
     QVERIFY(TestFile::write(path("lek/quiz.mht"), archiveOf(modern + quiz, modern + results)));
+    // A lesson and its modeless dialog, each in a page and a renderer of its own, write their
+    // answers at the same time, a cookie an answer.
+    const QByteArray writer = R"html(<html><head><meta charset="utf-8"><script>
+function answer(who, count) {
+    var done = 0;
+    var timer = setInterval(function () {
+        document.cookie = who + done + '=' + done + '; path=/';
+        if (++done === count) {
+            clearInterval(timer);
+            document.cookie = who + 'done=1; path=/';
+        }
+    }, 1);
+}
+</script></head><body>)html";
+    QVERIFY(TestFile::write(path("lek/old/lesson.htm"), writer + "<p>Урок</p></body></html>"));
+    QVERIFY(TestFile::write(path("lek/old/dialog.htm"),
+                            writer + "<p>Диалог</p><script>answer('dialog', 60)</script>"
+                                     "</body></html>"));
     m_courseFiles = filesBelow(m_course.path());
     m_fixture = std::make_unique<PaneFixture>(m_course.path());
 }
@@ -230,6 +249,30 @@ void DocumentCookiesTest::cookiesKeepTheirPathsAndDates()
         evaluate(QStringLiteral("document.cookie = '%1'").arg(cookie));
     QVERIFY(m_fixture->open(path(reader)));
     QCOMPARE(cookie(), expected);
+}
+
+// Two documents of one origin write cookies at the same time, each in a renderer of its own: each
+// keeps what the other wrote.
+void DocumentCookiesTest::documentsWritingAtOnceKeepEachOthers()
+{
+    QVERIFY(m_fixture->open(path("lek/old/lesson.htm")));
+    evaluate(QStringLiteral("showModelessDialog('dialog.htm'); answer('lesson', 60); true"));
+    const auto both = [this] {
+        return evaluate(QStringLiteral("document.cookie"))
+                   .contains(QStringLiteral("lessondone=1")) &&
+               evaluate(QStringLiteral("document.cookie")).contains(QStringLiteral("dialogdone=1"));
+    };
+    QVERIFY(Wait::until(both, 20000));
+    const QString cookies = cookie();
+    QStringList missing;
+    for (const QString &who : {QStringLiteral("lesson"), QStringLiteral("dialog")}) {
+        for (int k = 0; k < 60; ++k) {
+            const QString one = QStringLiteral("%1%2=%2").arg(who).arg(k);
+            if (!cookies.split(QStringLiteral("; ")).contains(one))
+                missing << one;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
 }
 
 // A new start of the program finds no cookie of the one before, and neither the home folder

@@ -171,10 +171,15 @@ void MainWindowTest::showMaximizedAndSettle()
 {
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window, Wait::windowTimeoutMs));
-    QTRY_VERIFY(window->isMaximized());
-    QTRY_VERIFY(window->width() > TForm1::clientSizeAtCreation.width());
-    // The window manager may still adjust its frame.
-    QTest::qWait(300);
+    // Maximized, and as wide as the work area allows with the frame the window manager gave it:
+    // the frame may come after the state.
+    QVERIFY(Wait::until(
+        [this] {
+            const QMargins frame = window->windowHandle()->frameMargins();
+            return window->isMaximized() && window->width() + frame.left() + frame.right() ==
+                                                window->screen()->availableGeometry().width();
+        },
+        Wait::windowTimeoutMs));
 }
 
 void MainWindowTest::startsMaximizedAndRestoresToCreationSize()
@@ -183,14 +188,19 @@ void MainWindowTest::startsMaximizedAndRestoresToCreationSize()
     QVERIFY(window->isMaximized());
 
     window->showNormal();
-    QTRY_VERIFY(!window->isMaximized());
-    QTRY_COMPARE(parts->client->size(), TForm1::clientSizeAtCreation);
+    QVERIFY(Wait::until([&] { return !window->isMaximized(); }, Wait::windowTimeoutMs));
+    QVERIFY(Wait::until([&] { return parts->client->size() == TForm1::clientSizeAtCreation; },
+                        Wait::windowTimeoutMs));
     const QPoint desktopCentre = window->screen()->availableGeometry().center();
-    QTRY_VERIFY((window->frameGeometry().center() - desktopCentre).manhattanLength() <= 24);
+    QVERIFY(Wait::until(
+        [&] { return (window->frameGeometry().center() - desktopCentre).manhattanLength() <= 24; },
+        Wait::windowTimeoutMs));
 
     window->showMaximized();
-    QTRY_VERIFY(window->isMaximized());
-    QTRY_COMPARE(window->width(), window->screen()->availableGeometry().width());
+    QVERIFY(Wait::until([&] { return window->isMaximized(); }, Wait::windowTimeoutMs));
+    QVERIFY(Wait::until(
+        [&] { return window->width() == window->screen()->availableGeometry().width(); },
+        Wait::windowTimeoutMs));
 }
 
 // A window manager that lets a window be maximized also lets its border be dragged; the window
@@ -199,9 +209,11 @@ void MainWindowTest::borderDragIsTakenBack()
 {
     showMaximizedAndSettle();
     window->showNormal();
-    QTRY_COMPARE(parts->client->size(), TForm1::clientSizeAtCreation);
+    QVERIFY(Wait::until([&] { return parts->client->size() == TForm1::clientSizeAtCreation; },
+                        Wait::windowTimeoutMs));
     window->windowHandle()->resize(1200, 800);
-    QTRY_COMPARE(parts->client->size(), TForm1::clientSizeAtCreation);
+    QVERIFY(Wait::until([&] { return parts->client->size() == TForm1::clientSizeAtCreation; },
+                        Wait::windowTimeoutMs));
 }
 
 // A window manager reports a window's state in the window's _NET_WM_STATE property; the test
@@ -232,15 +244,15 @@ void MainWindowTest::startsMaximizedWhenTheStateIsReportedLate()
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window, Wait::windowTimeoutMs));
     QVERIFY(Wait::until([this] { return window->width() > TForm1::clientSizeAtCreation.width(); },
-                        5000));
+                        Wait::windowTimeoutMs));
     const QSize maximizedSize = window->size();
     reportWindowState({});
-    QVERIFY(Wait::until([this] { return !window->isMaximized(); }, 5000));
+    QVERIFY(Wait::until([this] { return !window->isMaximized(); }, Wait::windowTimeoutMs));
     QTest::qWait(4 * WindowSizeGuard::settleMs);
     QCOMPARE(window->size(), maximizedSize);
 
     reportWindowState({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"});
-    QVERIFY(Wait::until([this] { return window->isMaximized(); }, 5000));
+    QVERIFY(Wait::until([this] { return window->isMaximized(); }, Wait::windowTimeoutMs));
     QTest::qWait(2 * WindowSizeGuard::settleMs);
     QCOMPARE(window->size(), maximizedSize);
     QCOMPARE(window->width(), window->screen()->availableGeometry().width());
@@ -248,21 +260,29 @@ void MainWindowTest::startsMaximizedWhenTheStateIsReportedLate()
     // A drag of the border is still taken back.
     window->showNormal();
     QVERIFY(Wait::until([this] { return parts->client->size() == TForm1::clientSizeAtCreation; },
-                        5000));
+                        Wait::windowTimeoutMs));
     window->windowHandle()->resize(1200, 800);
-    QVERIFY(Wait::until([this] { return window->width() == 1200; }, 5000));
+    QVERIFY(Wait::until([this] { return window->width() == 1200; }, Wait::windowTimeoutMs));
     QVERIFY(Wait::until([this] { return parts->client->size() == TForm1::clientSizeAtCreation; },
-                        5000));
+                        Wait::windowTimeoutMs));
 }
 
 void MainWindowTest::paneFillsTheWidthAfterEverySizeChange()
 {
-    auto checkPane = [this] {
+    // The frame is read anew while waiting, as the window manager may still change it.
+    const auto paneWidthExpected = [this] {
         const QMargins frame = window->windowHandle()->frameMargins();
         const int outerWidth = window->width() + frame.left() + frame.right();
         const int leftColumn =
             parts->RzSplitter1->width() + parts->RzSplitter2->width() + parts->TreeView1->width();
-        QTRY_COMPARE(parts->Wb->width(), outerWidth - leftColumn);
+        return outerWidth - leftColumn;
+    };
+    auto checkPane = [&] {
+        QVERIFY2(Wait::until([&] { return parts->Wb->width() == paneWidthExpected(); },
+                             Wait::windowTimeoutMs),
+                 qPrintable(QStringLiteral("Wb %1 wide, %2 expected")
+                                .arg(parts->Wb->width())
+                                .arg(paneWidthExpected())));
         QCOMPARE(parts->client->dock(parts->Wb), DockPanel::Dock::Right);
         QCOMPARE(parts->Wb->geometry().right(), parts->client->width() - 1);
         QCOMPARE(parts->Wb->y(), 29);
@@ -271,7 +291,8 @@ void MainWindowTest::paneFillsTheWidthAfterEverySizeChange()
     showMaximizedAndSettle();
     checkPane();
     window->showNormal();
-    QTRY_COMPARE(parts->client->size(), TForm1::clientSizeAtCreation);
+    QVERIFY(Wait::until([&] { return parts->client->size() == TForm1::clientSizeAtCreation; },
+                        Wait::windowTimeoutMs));
     checkPane();
     showMaximizedAndSettle();
     checkPane();
@@ -317,7 +338,7 @@ void MainWindowTest::treeClickLoadsDocument()
     CourseTree *tree = page == 0 ? parts->TreeView1 : parts->TreeView2;
     QSignalSpy loaded(parts->Wb, &QWebEngineView::loadFinished);
     TreeClicks::row(tree, row);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
+    QVERIFY(Wait::until([&] { return loaded.size() == 1; }, 20000));
     QVERIFY(loaded.first().first().toBool());
     QCOMPARE(parts->Wb->url().toLocalFile(), DocumentPath::programFolder() + document);
     QVERIFY2(pageText().startsWith(title), qPrintable(pageText()));
@@ -379,7 +400,8 @@ void MainWindowTest::menuCommandsOpenArchives()
     QCOMPARE(requested[1].first().toString(), folder + "bilet/bil.mht");
     QCOMPARE(requested[2].first().toString(), folder + "Test/test.mht");
     QCOMPARE(parts->TreeView1->selectedRow(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(pageText().startsWith("Тесты по курсу «Зеранистика»"), 20000);
+    QVERIFY(
+        Wait::until([&] { return pageText().startsWith("Тесты по курсу «Зеранистика»"); }, 20000));
 }
 
 void MainWindowTest::missingDocumentShowsMessageAndNextClickWorks()
@@ -388,13 +410,13 @@ void MainWindowTest::missingDocumentShowsMessageAndNextClickWorks()
     QSignalSpy loaded(parts->Wb, &QWebEngineView::loadFinished);
     const QString missing = DocumentPath::programFolder() + "lek/нет такого #1.htm";
     parts->Wb->openDocument(missing);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
+    QVERIFY(Wait::until([&] { return loaded.size() == 1; }, 20000));
     const QString message = pageText();
     QVERIFY2(message.contains("Документ не найден"), qPrintable(message));
     QVERIFY2(message.contains(missing), qPrintable(message));
 
     TreeClicks::row(parts->TreeView1, 3);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 20000);
+    QVERIFY(Wait::until([&] { return loaded.size() == 2; }, 20000));
     QVERIFY(parts->Wb->url().toLocalFile().endsWith("lek/4.htm"));
 }
 
@@ -413,7 +435,7 @@ void MainWindowTest::burstOfClicksEndsOnTheLastDocument()
         return parts->Wb->url().toLocalFile().endsWith("lek/3.htm") &&
                !parts->Wb->page()->isLoading();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(showsLessonThree(), 20000);
+    QVERIFY(Wait::until([&] { return showsLessonThree(); }, 20000));
     // No request of the burst comes after it.
     QTest::qWait(1000);
     QVERIFY(showsLessonThree());
@@ -425,19 +447,20 @@ void MainWindowTest::rendererCrashShowsMessageAndNextClickWorks()
     showMaximizedAndSettle();
     QSignalSpy loaded(parts->Wb, &QWebEngineView::loadFinished);
     TreeClicks::row(parts->TreeView1, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
+    QVERIFY(Wait::until([&] { return loaded.size() == 1; }, 20000));
 
     QSignalSpy ended(parts->Wb, &QWebEngineView::renderProcessTerminated);
     const qint64 renderer = parts->Wb->page()->renderProcessPid();
     QVERIFY(renderer > 0);
     QVERIFY(::kill(pid_t(renderer), SIGKILL) == 0);
-    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("Показ документа прервался"), 20000);
+    QVERIFY(Wait::until([&] { return ended.size() == 1; }, 20000));
+    QVERIFY(Wait::until([&] { return pageText().contains("Показ документа прервался"); }, 20000));
 
     loaded.clear();
     TreeClicks::row(parts->TreeView1, 4);
-    QTRY_VERIFY_WITH_TIMEOUT(parts->Wb->url().toLocalFile().endsWith("lek/5.htm"), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(pageText().startsWith("Урок 5."), 20000);
+    QVERIFY(
+        Wait::until([&] { return parts->Wb->url().toLocalFile().endsWith("lek/5.htm"); }, 20000));
+    QVERIFY(Wait::until([&] { return pageText().startsWith("Урок 5."); }, 20000));
 }
 
 ZERAN_WEB_TEST_MAIN(MainWindowTest)

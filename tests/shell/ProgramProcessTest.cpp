@@ -85,7 +85,11 @@ void ProgramProcessTest::endsWithExitCodeZero()
         argument.replace(QStringLiteral("%1"), window);
     run(action);
 
-    QVERIFY(program.waitForFinished(10000));
+    // A program still running says which it is: its window never closed (the close never
+    // reached it) or it did not end once closed.
+    QVERIFY2(program.waitForFinished(10000), visibleWindows(program.processId()).isEmpty()
+                                                 ? "closed, but still running"
+                                                 : "its window is still shown");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }
