@@ -5,6 +5,7 @@
 #include "navigation/pane/RequestReply.h"
 #include "navigation/pane/ServedScheme.h"
 #include "navigation/pane/archive/ArchiveLocation.h"
+#include "navigation/pane/archive/ArchivePartDevice.h"
 #include "navigation/pane/archive/ArchiveReferenceRewriter.h"
 #include "navigation/pane/archive/MhtmlArchive.h"
 #include "navigation/pane/flash/FlashMovie.h"
@@ -14,6 +15,8 @@
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 #include "navigation/pane/oldengine/PageEncoding.h"
 #include "navigation/pane/oldengine/PluginPage.h"
+#include "navigation/pane/oldengine/RewriteBudget.h"
+#include "navigation/pane/oldengine/RewriteLimits.h"
 
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
@@ -37,6 +40,9 @@ QByteArray plainContentType(const QByteArray &mimeType, const QByteArray &charse
         return type;
     return type + "; charset=" + charset;
 }
+
+// Where a page too large to be rewritten names its character set, if it names one.
+constexpr qint64 headBytes = 64 * 1024;
 
 // The part as a style sheet: text that no engine runs, so a picture or page becomes nothing more.
 ArchivePart asStyleSheet(const ArchivePart &part)
@@ -129,21 +135,32 @@ void ArchiveSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     // the archive gave it, as the browsers of those archives used it.
     const Served served{m_archive, origin(), m_oldEngine, RequestPurpose::isShown(job)};
     const ArchivePart asked = RequestPurpose::isStyleSheet(job) ? asStyleSheet(*part) : *part;
-    RequestReply::sendWhenMade(job, [served, asked] {
-        const QByteArray content = contentOf(asked, served);
-        return RequestReply::Content{contentTypeOf(asked, content, served.oldEngine), content};
-    });
+    RequestReply::sendWhenMade(job, [served, asked] { return contentOf(asked, served); });
 }
 
-QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part, const Served &served)
+RequestReply::Content ArchiveSchemeHandler::contentOf(const ArchivePart &part, const Served &served)
 {
-    const QByteArray body = part.body();
     if (isMovie(part))
-        return OldMovieText::inUnicode(body);
-    if (!served.shown || !ArchiveReferenceRewriter::appliesTo(part.mimeType))
-        return body;
+        return movieOf(part);
+    const qint64 largest =
+        part.mimeType == "text/css" ? RewriteLimits::largestStyleSheet : RewriteLimits::largestPage;
+    // What a script reads, what is no page or style sheet, and a page larger than any of that
+    // time go as the archive holds them.
+    if (!served.shown || !ArchiveReferenceRewriter::appliesTo(part.mimeType) ||
+        part.contentLength > largest)
+        return asItLies(part, contentTypeOf(part, part.bodyStart(headBytes), served.oldEngine));
+    const RewriteBudget::Share share(RewriteBudget::program(),
+                                     part.mimeType == "text/css"
+                                         ? RewriteLimits::styleSheetCost(part.contentLength)
+                                         : RewriteLimits::pageCost(part.contentLength));
     const QByteArray content =
-        ArchiveReferenceRewriter::rewrite(body, *served.archive, served.origin);
+        ArchiveReferenceRewriter::rewrite(part.body(), *served.archive, served.origin);
+    return {contentTypeOf(part, content, served.oldEngine), madeReady(part, content, served)};
+}
+
+QByteArray ArchiveSchemeHandler::madeReady(const ArchivePart &part, const QByteArray &content,
+                                           const Served &served)
+{
     if (part.mimeType == "text/html") {
         if (served.oldEngine && OldEngineRule::isOldEngine(content))
             return OldEnginePage::rewrite(content);
@@ -152,6 +169,32 @@ QByteArray ArchiveSchemeHandler::contentOf(const ArchivePart &part, const Served
     if (served.oldEngine && part.mimeType == "text/css")
         return OldStyleSheet::rewrite(QString::fromLatin1(content)).toLatin1();
     return content;
+}
+
+RequestReply::Content ArchiveSchemeHandler::movieOf(const ArchivePart &part)
+{
+    const QByteArray type = plainContentType(part.mimeType, part.charset);
+    const QByteArray header = part.bodyStart(8);
+    // Only a movie that may come back rewritten is decoded whole; the rest go as they lie.
+    if (!OldMovieText::mayBeRewritten(header))
+        return asItLies(part, type);
+    const RewriteBudget::Share share(RewriteBudget::program(),
+                                     RewriteLimits::movieCost(OldMovieText::inflatedSize(header)) +
+                                         part.contentLength);
+    return {type, OldMovieText::inUnicode(part.body())};
+}
+
+RequestReply::Content ArchiveSchemeHandler::asItLies(const ArchivePart &part,
+                                                     const QByteArray &type)
+{
+    // Where the part's bytes lie is found here, apart from the window's thread; the engine then
+    // reads them in pieces.
+    std::shared_ptr<const PartDecoding> decoding = PartDecoding::of(part);
+    return {type, {}, [decoding] {
+                auto device = std::make_unique<ArchivePartDevice>(decoding);
+                device->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+                return std::unique_ptr<QIODevice>(std::move(device));
+            }};
 }
 
 bool ArchiveSchemeHandler::isMovie(const ArchivePart &part)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "navigation/pane/RequestReply.h"
+
 #include <QWebEngineUrlSchemeHandler>
 
 #include <memory>
@@ -54,7 +56,14 @@ private:
         bool oldEngine;
         bool shown;
     };
-    static QByteArray contentOf(const ArchivePart &part, const Served &served);
+    static RequestReply::Content contentOf(const ArchivePart &part, const Served &served);
+    static QByteArray madeReady(const ArchivePart &part, const QByteArray &content,
+                                const Served &served);
+    static RequestReply::Content movieOf(const ArchivePart &part);
+    // The part as the archive holds it, read by the engine in pieces. A page, a style sheet or
+    // a movie too large for its rewriting (RewriteLimits) goes so; rewrites take their share of
+    // RewriteBudget.
+    static RequestReply::Content asItLies(const ArchivePart &part, const QByteArray &type);
     static bool isMovie(const ArchivePart &part);
     static QByteArray contentTypeOf(const ArchivePart &part, const QByteArray &content,
                                     bool oldEngine);

@@ -12,6 +12,8 @@
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 #include "navigation/pane/oldengine/PageEncoding.h"
 #include "navigation/pane/oldengine/PluginPage.h"
+#include "navigation/pane/oldengine/RewriteBudget.h"
+#include "navigation/pane/oldengine/RewriteLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,9 @@ bool isStyleSheet(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("css"), Qt::CaseInsensitive) == 0;
 }
+
+// Where a page too large to be rewritten names its character set, if it names one.
+constexpr qint64 headBytes = 64 * 1024;
 
 } // namespace
 
@@ -121,31 +126,64 @@ void CourseSchemeHandler::serveFile(QWebEngineUrlRequestJob *job, const QString 
         RequestReply::sendWhenMade(job, [path] { return movieOf(path); });
         return;
     }
-    auto *file = new QFile(path, job);
-    if (!file->open(QIODevice::ReadOnly)) {
-        job->fail(QWebEngineUrlRequestJob::RequestDenied);
-        return;
-    }
-    job->reply(
-        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(),
-        file);
+    RequestReply::stream(job, typeOf(path), opened(path));
+}
+
+QByteArray CourseSchemeHandler::typeOf(const QString &path)
+{
+    return QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+}
+
+std::unique_ptr<QIODevice> CourseSchemeHandler::opened(const QString &path)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
+}
+
+RequestReply::Content CourseSchemeHandler::asItLies(const QString &path, const QByteArray &type)
+{
+    return {type, {}, [path] {
+                return opened(path);
+            }};
 }
 
 RequestReply::Content CourseSchemeHandler::movieOf(const QString &path)
 {
+    const QByteArray type = "application/x-shockwave-flash";
     QFile file(path);
-    const QByteArray movie = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    return {"application/x-shockwave-flash", OldMovieText::inUnicode(movie)};
+    if (!file.open(QIODevice::ReadOnly))
+        return {type, {}};
+    // Only a movie that may come back rewritten is read whole; the rest go as they lie.
+    if (!OldMovieText::mayBeRewritten(file.peek(8)))
+        return asItLies(path, type);
+    const RewriteBudget::Share share(
+        RewriteBudget::program(),
+        RewriteLimits::movieCost(OldMovieText::inflatedSize(file.peek(8))) + file.size());
+    return {type, OldMovieText::inUnicode(file.readAll())};
 }
 
 RequestReply::Content CourseSchemeHandler::madeReady(const QString &path, bool shown)
 {
     // A file that cannot be read now reads as empty, as the engine shows a failed one.
     QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (isStyleSheet(path))
-        return {"text/css",
-                shown ? OldStyleSheet::rewrite(QString::fromLatin1(bytes)).toLatin1() : bytes};
+    if (!file.open(QIODevice::ReadOnly))
+        return {isStyleSheet(path) ? "text/css" : "text/html", {}};
+    const qint64 size = file.size();
+    if (isStyleSheet(path)) {
+        if (!shown || size > RewriteLimits::largestStyleSheet)
+            return asItLies(path, "text/css");
+        const RewriteBudget::Share share(RewriteBudget::program(),
+                                         RewriteLimits::styleSheetCost(size));
+        return {"text/css", OldStyleSheet::rewrite(QString::fromLatin1(file.readAll())).toLatin1()};
+    }
+    // Larger than any page of that time: it goes as it lies, in the character set its head
+    // names or shows.
+    if (size > RewriteLimits::largestPage)
+        return asItLies(path, "text/html; charset=" + PageEncoding::of(file.peek(headBytes)));
+    const RewriteBudget::Share share(RewriteBudget::program(), RewriteLimits::pageCost(size));
+    const QByteArray bytes = file.readAll();
     const QByteArray type = "text/html; charset=" + PageEncoding::of(bytes);
     if (!shown)
         return {type, bytes};

@@ -49,6 +49,11 @@ private:
     // A movie as the emulator gets it: one of Flash 5 or before in the strings of today's
     // movies (OldMovieText). Made apart from the window's thread.
     static RequestReply::Content movieOf(const QString &path);
+    // A file as it lies, read by the engine in pieces. A page, a style sheet or a movie too large
+    // for its rewriting (RewriteLimits) goes so; rewrites take their share of RewriteBudget.
+    static RequestReply::Content asItLies(const QString &path, const QByteArray &type);
+    static std::unique_ptr<QIODevice> opened(const QString &path);
+    static QByteArray typeOf(const QString &path);
 
     CourseFolder m_course;
     OldEngineEndpoint *m_endpoint;

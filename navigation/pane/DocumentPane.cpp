@@ -34,6 +34,8 @@ DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFold
     confineDocuments();
     m_memoryGuard = new RendererMemoryGuard(this);
     connect(m_memoryGuard, &RendererMemoryGuard::exceeded, this, &DocumentPane::stopGreedyDocument);
+    connect(m_memoryGuard, &RendererMemoryGuard::programExceeded, this,
+            [this](qint64 residentKiB, qint64 limitKiB) { stopDocument(residentKiB, limitKiB); });
     m_stuckWatch = new StuckPageWatch(this);
     connect(m_stuckWatch, &StuckPageWatch::stuck, this, &DocumentPane::replaceStuckPage);
     m_pacer = new RequestPacer(this);
@@ -296,13 +298,18 @@ void DocumentPane::stopGreedyDocument(QWebEnginePage *page, qint64 residentKiB)
     const bool ofDialog = m_modalDialog && page == m_modalDialog->page();
     if (page != m_page && !ofDialog)
         return;
+    stopDocument(residentKiB, m_memoryGuard->limitKiB());
+}
+
+void DocumentPane::stopDocument(qint64 residentKiB, qint64 limitKiB)
+{
     endModalDialog();
     showMessage(
         QStringLiteral("Документ остановлен"),
         QStringLiteral("Документ занял больше памяти, чем допустимо (%1 МБ из %2 МБ), и был "
                        "остановлен, чтобы не мешать работе компьютера. Выберите другой документ.")
             .arg(residentKiB / 1024)
-            .arg(m_memoryGuard->limitKiB() / 1024));
+            .arg(limitKiB / 1024));
 }
 
 void DocumentPane::reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status,

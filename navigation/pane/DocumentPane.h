@@ -92,6 +92,7 @@ private:
     void tellOfOldScripts();
     void printForPage();
     void stopGreedyDocument(QWebEnginePage *page, qint64 residentKiB);
+    void stopDocument(qint64 residentKiB, qint64 limitKiB);
     void reportRendererEnd(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
 
     QWebEngineProfile *m_profile;

@@ -1,5 +1,6 @@
 #include "navigation/pane/RendererMemoryGuard.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QWebEnginePage>
 
@@ -8,7 +9,8 @@ namespace {
 constexpr int defaultIntervalMs = 500;
 } // namespace
 
-RendererMemoryGuard::RendererMemoryGuard(QObject *parent) : QObject(parent)
+RendererMemoryGuard::RendererMemoryGuard(QObject *parent)
+    : QObject(parent), m_programQuietKiB(residentKiB(QCoreApplication::applicationPid()))
 {
     m_timer.setInterval(defaultIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &RendererMemoryGuard::check);
@@ -30,6 +32,7 @@ void RendererMemoryGuard::check()
         m_timer.stop();
         return;
     }
+    checkProgram();
     QList<qint64> seen;
     for (const QPointer<QWebEnginePage> &page : std::as_const(m_pages)) {
         const qint64 pid = page->renderProcessPid();
@@ -44,6 +47,16 @@ void RendererMemoryGuard::check()
             return;
         }
     }
+}
+
+void RendererMemoryGuard::checkProgram()
+{
+    const qint64 resident = residentKiB(QCoreApplication::applicationPid());
+    const qint64 limit = programLimitKiB();
+    if (resident <= limit)
+        return;
+    m_programQuietKiB = resident;
+    emit programExceeded(resident, limit);
 }
 
 qint64 RendererMemoryGuard::residentKiB(qint64 pid)

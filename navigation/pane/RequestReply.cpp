@@ -7,15 +7,33 @@
 #include <QWebEngineUrlRequestJob>
 
 #include <atomic>
-#include <memory>
 
 void RequestReply::send(QWebEngineUrlRequestJob *job, const QByteArray &type,
                         const QByteArray &body)
 {
-    auto *buffer = new QBuffer(job);
+    auto buffer = std::make_unique<QBuffer>();
     buffer->setData(body);
     buffer->open(QIODevice::ReadOnly);
-    job->reply(type, buffer);
+    stream(job, type, std::move(buffer));
+}
+
+void RequestReply::stream(QWebEngineUrlRequestJob *job, const QByteArray &type,
+                          std::unique_ptr<QIODevice> device)
+{
+    if (!device || !device->isReadable()) {
+        job->fail(QWebEngineUrlRequestJob::RequestFailed);
+        return;
+    }
+    device->setParent(job);
+    job->reply(type, device.release());
+}
+
+void RequestReply::answer(QWebEngineUrlRequestJob *job, const Content &content)
+{
+    if (content.stream)
+        stream(job, content.type, content.stream());
+    else
+        send(job, content.type, content.body);
 }
 
 void RequestReply::sendWhenMade(QWebEngineUrlRequestJob *job, std::function<Content()> make)
@@ -32,7 +50,7 @@ void RequestReply::sendWhenMade(QWebEngineUrlRequestJob *job, std::function<Cont
             QCoreApplication::instance(),
             [target, content = std::move(content)] {
                 if (target)
-                    send(target, content.type, content.body);
+                    answer(target, content);
             },
             Qt::QueuedConnection);
     });

@@ -12,8 +12,9 @@ public:
     // In KiB, for the process and its descendants; processes that end meanwhile count nothing.
     static qint64 pssKiB(qint64 rootPid);
     static QList<qint64> processTree(qint64 rootPid);
+    // In KiB, for the process alone.
+    static qint64 pssOf(qint64 pid);
 
 private:
     static QList<qint64> childrenOf(qint64 pid);
-    static qint64 pssOf(qint64 pid);
 };

@@ -6,6 +6,8 @@
 #undef signals
 #include <gmime/gmime.h>
 
+#include <algorithm>
+
 namespace {
 
 GMimeContentEncoding gmimeEncodingOf(ArchivePart::TransferEncoding encoding)
@@ -43,4 +45,12 @@ QByteArray ArchivePart::body() const
         g_mime_encoding_flush(&state, raw.constData(), size_t(raw.size()), decoded.data());
     decoded.truncate(qsizetype(length));
     return decoded;
+}
+
+QByteArray ArchivePart::bodyStart(qint64 length) const
+{
+    // Every encoding takes at most four bytes for three, and a line's end every few dozen.
+    ArchivePart start = *this;
+    start.contentLength = std::min(contentLength, 2 * length + 1024);
+    return start.body().left(qsizetype(length));
 }

@@ -30,4 +30,7 @@ public:
     QByteArray content() const;
     // The content with its transfer encoding undone.
     QByteArray body() const;
+    // The first length bytes of the body, or fewer where it is shorter, decoded from what the
+    // archive holds at its start only.
+    QByteArray bodyStart(qint64 length) const;
 };

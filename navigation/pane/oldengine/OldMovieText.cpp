@@ -4,6 +4,7 @@
 #include "navigation/pane/oldengine/MovieOutput.h"
 #include "navigation/pane/oldengine/MovieStrings.h"
 #include "navigation/pane/oldengine/OldMovieTags.h"
+#include "navigation/pane/oldengine/RewriteLimits.h"
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -16,9 +17,27 @@ constexpr quint8 lastAnsiVersion = 5;
 constexpr quint8 unicodeVersion = 6;
 // The signature, the version and the length.
 constexpr qsizetype headerSize = 8;
-constexpr quint32 largestMovie = 64 * 1024 * 1024;
 
 } // namespace
+
+bool OldMovieText::mayBeRewritten(QByteArrayView header)
+{
+    MovieInput input(header);
+    const QByteArrayView signature = input.bytes(3);
+    const quint8 version = input.u8();
+    const quint32 length = input.u32();
+    return !input.failed() && (signature == "FWS" || signature == "CWS") &&
+           version <= lastAnsiVersion && length >= headerSize &&
+           length <= RewriteLimits::largestMovie;
+}
+
+qint64 OldMovieText::inflatedSize(QByteArrayView header)
+{
+    MovieInput input(header);
+    input.bytes(4);
+    const quint32 length = input.u32();
+    return input.failed() ? 0 : qint64(length);
+}
 
 QByteArray OldMovieText::inUnicode(const QByteArray &movie)
 {
@@ -33,7 +52,7 @@ std::optional<QByteArray> OldMovieText::rewritten(const QByteArray &movie)
     const quint8 version = header.u8();
     const quint32 length = header.u32();
     if (header.failed() || version > lastAnsiVersion || length < headerSize ||
-        length > largestMovie)
+        length > RewriteLimits::largestMovie)
         return std::nullopt;
     QByteArray inflatedData;
     QByteArrayView data;

@@ -27,9 +27,9 @@
 // reads as its own.
 //
 // Any other movie comes back as it is, byte for byte: one of version 6 or later, one whose
-// strings are all ASCII, one larger than 64 MiB uncompressed, one that is not whole as the
-// format has it (not a movie, truncated, a length that is not the movie's, a string without
-// its end, a record or an action running past what holds it, a branch that does not land on
+// strings are all ASCII, one larger than RewriteLimits::largestMovie uncompressed, one that is not
+// whole as the format has it (not a movie, truncated, a length that is not the movie's, a string
+// without its end, a record or an action running past what holds it, a branch that does not land on
 // an action), and one that cannot be rewritten exactly: a size that would outgrow its field,
 // code tables that are wide already, or the tags and actions of later versions that hold
 // strings or code (PlaceObject3, DefineFunction2, Try and the like).
@@ -37,6 +37,12 @@ class OldMovieText
 {
 public:
     static QByteArray inUnicode(const QByteArray &movie);
+    // Whether a movie that begins with header (its first 8 bytes) may come back rewritten: one
+    // of version 5 or before no larger inflated than RewriteLimits::largestMovie. Any other comes
+    // back as it is, and need not be read whole.
+    static bool mayBeRewritten(QByteArrayView header);
+    // The movie's size inflated, as its header gives it; 0 for no header.
+    static qint64 inflatedSize(QByteArrayView header);
 
 private:
     static std::optional<QByteArray> rewritten(const QByteArray &movie);

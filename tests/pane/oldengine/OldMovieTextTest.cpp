@@ -2,6 +2,7 @@
 // UTF-8 of version 6, and whatever the strings' lengths move still lands where it did. Each
 // rewritten movie is read back as the player reads a movie of version 6.
 #include "navigation/pane/oldengine/OldMovieText.h"
+#include "navigation/pane/oldengine/RewriteLimits.h"
 #include "support/SwfReader.h"
 
 #include <QStringDecoder>
@@ -345,6 +346,8 @@ private slots:
     void convertsEveryByteAsWindowsDoes();
     void leavesOtherMoviesAsTheyAre_data();
     void leavesOtherMoviesAsTheyAre();
+    void toldFromItsHeaderWhetherItMayBeRewritten_data();
+    void toldFromItsHeaderWhetherItMayBeRewritten();
 };
 
 void OldMovieTextTest::convertsStrings_data()
@@ -663,7 +666,8 @@ void OldMovieTextTest::leavesOtherMoviesAsTheyAre_data()
     QTest::newRow("a length beyond the movie")
         << withLength(cyrillic, quint32(cyrillic.size() + 1));
     QTest::newRow("more than its length") << cyrillic + "x";
-    QTest::newRow("larger than 64 MiB") << withLength(compressed(cyrillic), 64 * 1024 * 1024 + 1);
+    QTest::newRow("larger than the rewriting takes")
+        << withLength(compressed(cyrillic), quint32(RewriteLimits::largestMovie + 1));
     QTest::newRow("compressed, holding more than its length")
         << withLength(compressed(cyrillic), quint32(cyrillic.size() - 1));
     QTest::newRow("compressed, holding less than its length")
@@ -733,6 +737,33 @@ void OldMovieTextTest::leavesOtherMoviesAsTheyAre()
 {
     QFETCH(QByteArray, movie);
     QCOMPARE(OldMovieText::inUnicode(movie), movie);
+}
+
+void OldMovieTextTest::toldFromItsHeaderWhetherItMayBeRewritten_data()
+{
+    QTest::addColumn<QByteArray>("movie");
+    QTest::addColumn<bool>("mayBe");
+    const QByteArray cyrillic = movie(doAction(greeting));
+    QTest::newRow("version 5") << cyrillic << true;
+    QTest::newRow("version 5, compressed") << compressed(cyrillic) << true;
+    QTest::newRow("version 6") << movie(doAction(greeting), 6) << false;
+    QTest::newRow("as large as the rewriting takes")
+        << withLength(compressed(cyrillic), quint32(RewriteLimits::largestMovie)) << true;
+    QTest::newRow("larger than the rewriting takes")
+        << withLength(compressed(cyrillic), quint32(RewriteLimits::largestMovie + 1)) << false;
+    QTest::newRow("not a movie") << QByteArray("GIF89a\x05\x00\x00\x00", 10) << false;
+    QTest::newRow("less than a header") << cyrillic.left(7) << false;
+}
+
+// Only the first bytes are read to tell a movie that the rewriting would leave as it is: such a
+// movie is served as it lies, never read whole.
+void OldMovieTextTest::toldFromItsHeaderWhetherItMayBeRewritten()
+{
+    QFETCH(QByteArray, movie);
+    QFETCH(bool, mayBe);
+    QCOMPARE(OldMovieText::mayBeRewritten(movie.left(8)), mayBe);
+    if (!mayBe)
+        QCOMPARE(OldMovieText::inUnicode(movie), movie);
 }
 
 QTEST_APPLESS_MAIN(OldMovieTextTest)

@@ -1,0 +1,164 @@
+#include "navigation/pane/archive/PartDecoding.h"
+
+#include "navigation/pane/archive/ArchiveSource.h"
+
+// GLib names a struct member "signals", which Qt defines as a keyword.
+#undef signals
+#include <gmime/gmime.h>
+
+#include <algorithm>
+
+namespace {
+
+using Encoding = ArchivePart::TransferEncoding;
+
+bool isBase64Character(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '/' || c == '=';
+}
+
+GMimeContentEncoding gmimeEncodingOf(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Base64:
+        return GMIME_CONTENT_ENCODING_BASE64;
+    case Encoding::QuotedPrintable:
+        return GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE;
+    case Encoding::UUEncode:
+        return GMIME_CONTENT_ENCODING_UUENCODE;
+    case Encoding::Identity:
+        break;
+    }
+    return GMIME_CONTENT_ENCODING_DEFAULT;
+}
+
+} // namespace
+
+std::shared_ptr<const PartDecoding> PartDecoding::of(const ArchivePart &part)
+{
+    return std::shared_ptr<const PartDecoding>(new PartDecoding(part));
+}
+
+PartDecoding::PartDecoding(const ArchivePart &part) : m_part(part)
+{
+    if (!m_part.source || m_part.contentLength <= 0)
+        return;
+    switch (m_part.transferEncoding) {
+    case Encoding::Identity:
+        // The content is the part's bytes: chunks of it are known without reading it.
+        for (qint64 at = 0; at < m_part.contentLength; at += chunkSize) {
+            const qint64 length = std::min(chunkSize, m_part.contentLength - at);
+            m_chunks.push_back({at, length, at, length});
+        }
+        m_size = m_part.contentLength;
+        break;
+    case Encoding::UUEncode:
+        addChunk(0, m_part.contentLength);
+        break;
+    case Encoding::Base64:
+    case Encoding::QuotedPrintable:
+        cutIntoChunks();
+        break;
+    }
+}
+
+void PartDecoding::cutIntoChunks()
+{
+    qint64 chunkStart = 0;
+    qint64 lastClean = 0;
+    int base64Count = 0;
+    qint64 at = 0;
+    while (at < m_part.contentLength) {
+        const QByteArray window = m_part.source->read(
+            m_part.contentStart + at, std::min(chunkSize, m_part.contentLength - at));
+        // A file that shrank since it was opened ends where it ends now.
+        if (window.isEmpty())
+            break;
+        for (qsizetype i = 0; i < window.size(); ++i) {
+            if (endsCleanAfter(window.at(i), base64Count))
+                lastClean = at + i + 1;
+        }
+        at += window.size();
+        if (at - chunkStart >= chunkSize && lastClean > chunkStart) {
+            addChunk(chunkStart, lastClean - chunkStart);
+            chunkStart = lastClean;
+        }
+    }
+    if (at > chunkStart)
+        addChunk(chunkStart, at - chunkStart);
+}
+
+// Whether the decoding may stop after byte and start afresh, counting base64's characters on.
+bool PartDecoding::endsCleanAfter(char byte, int &base64Count) const
+{
+    switch (m_part.transferEncoding) {
+    case Encoding::Base64:
+        if (!isBase64Character(byte))
+            return false;
+        base64Count = (base64Count + 1) % 4;
+        return base64Count == 0;
+    case Encoding::QuotedPrintable:
+        return byte == '\n';
+    case Encoding::Identity:
+    case Encoding::UUEncode:
+        break;
+    }
+    return false;
+}
+
+void PartDecoding::addChunk(qint64 encodedStart, qint64 encodedLength)
+{
+    Chunk chunk{encodedStart, encodedLength, m_size, 0};
+    decode(encodedStart, encodedLength,
+           [&chunk](const char *, qint64 length) { chunk.decodedLength += length; });
+    m_size += chunk.decodedLength;
+    m_chunks.push_back(chunk);
+}
+
+const PartDecoding::Chunk *PartDecoding::chunkHolding(qint64 position) const
+{
+    const auto after =
+        std::upper_bound(m_chunks.begin(), m_chunks.end(), position,
+                         [](qint64 at, const Chunk &chunk) { return at < chunk.decodedStart; });
+    if (after == m_chunks.begin())
+        return nullptr;
+    const Chunk &chunk = *(after - 1);
+    return position < chunk.decodedStart + chunk.decodedLength ? &chunk : nullptr;
+}
+
+QByteArray PartDecoding::decoded(const Chunk &chunk) const
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(chunk.decodedLength));
+    decode(chunk.encodedStart, chunk.encodedLength,
+           [&bytes](const char *data, qint64 length) { bytes.append(data, qsizetype(length)); });
+    return bytes;
+}
+
+void PartDecoding::decode(qint64 start, qint64 length,
+                          const std::function<void(const char *, qint64)> &sink) const
+{
+    const bool identity = m_part.transferEncoding == Encoding::Identity;
+    GMimeEncoding state;
+    g_mime_encoding_init_decode(&state, gmimeEncodingOf(m_part.transferEncoding));
+    QByteArray out;
+    for (qint64 at = start; at < start + length;) {
+        const QByteArray window =
+            m_part.source->read(m_part.contentStart + at, std::min(chunkSize, start + length - at));
+        if (window.isEmpty())
+            break;
+        at += window.size();
+        if (identity) {
+            sink(window.constData(), window.size());
+            continue;
+        }
+        out.resize(qsizetype(g_mime_encoding_outlen(&state, size_t(window.size()))));
+        sink(out.constData(), qint64(g_mime_encoding_step(&state, window.constData(),
+                                                          size_t(window.size()), out.data())));
+    }
+    if (identity)
+        return;
+    out.resize(qsizetype(g_mime_encoding_outlen(&state, 0)) + 64);
+    sink(out.constData(), qint64(g_mime_encoding_flush(&state, nullptr, 0, out.data())));
+}
