@@ -1,5 +1,8 @@
 // libFuzzer entry: any bytes at all go through the reader, and every part of an archive it
-// accepts is looked up, decoded and rewritten the way the document pane serves it.
+// accepts is looked up, decoded and rewritten the way the document pane serves it, and read in
+// pieces as the engine reads a part served as it lies: whole and from its middle, the same bytes
+// as decoded at once.
+#include "navigation/pane/archive/ArchivePartDevice.h"
 #include "navigation/pane/archive/ArchiveReader.h"
 #include "navigation/pane/archive/ArchiveReferenceRewriter.h"
 
@@ -20,6 +23,22 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
+namespace {
+
+// In chunks far smaller than the program's, so that small inputs cut their parts many times.
+void readInPieces(const ArchivePart &part, const QByteArray &body)
+{
+    ArchivePartDevice device(PartDecoding::of(part, 7));
+    device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (device.size() != body.size() || device.readAll() != body)
+        __builtin_trap();
+    const qint64 middle = body.size() / 2;
+    if (!device.seek(middle) || device.read(7) != body.mid(middle, 7))
+        __builtin_trap();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes =
@@ -33,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QByteArray body = part.body();
         if (ArchiveReferenceRewriter::appliesTo(part.mimeType))
             ArchiveReferenceRewriter::rewrite(body, *result.archive, "zeran-archive://a1");
+        readInPieces(part, body);
     }
     return 0;
 }

@@ -35,20 +35,21 @@ GMimeContentEncoding gmimeEncodingOf(Encoding encoding)
 
 } // namespace
 
-std::shared_ptr<const PartDecoding> PartDecoding::of(const ArchivePart &part)
+std::shared_ptr<const PartDecoding> PartDecoding::of(const ArchivePart &part, qint64 chunkSize)
 {
-    return std::shared_ptr<const PartDecoding>(new PartDecoding(part));
+    return std::shared_ptr<const PartDecoding>(new PartDecoding(part, chunkSize));
 }
 
-PartDecoding::PartDecoding(const ArchivePart &part) : m_part(part)
+PartDecoding::PartDecoding(const ArchivePart &part, qint64 chunkSize)
+    : m_part(part), m_chunkSize(std::max<qint64>(chunkSize, 1))
 {
     if (!m_part.source || m_part.contentLength <= 0)
         return;
     switch (m_part.transferEncoding) {
     case Encoding::Identity:
         // The content is the part's bytes: chunks of it are known without reading it.
-        for (qint64 at = 0; at < m_part.contentLength; at += chunkSize) {
-            const qint64 length = std::min(chunkSize, m_part.contentLength - at);
+        for (qint64 at = 0; at < m_part.contentLength; at += m_chunkSize) {
+            const qint64 length = std::min(m_chunkSize, m_part.contentLength - at);
             m_chunks.push_back({at, length, at, length});
         }
         m_size = m_part.contentLength;
@@ -69,18 +70,23 @@ void PartDecoding::cutIntoChunks()
     qint64 lastClean = 0;
     int base64Count = 0;
     qint64 at = 0;
-    while (at < m_part.contentLength) {
+    bool ended = false;
+    while (at < m_part.contentLength && !ended) {
         const QByteArray window = m_part.source->read(
-            m_part.contentStart + at, std::min(chunkSize, m_part.contentLength - at));
+            m_part.contentStart + at, std::min(m_chunkSize, m_part.contentLength - at));
         // A file that shrank since it was opened ends where it ends now.
         if (window.isEmpty())
             break;
-        for (qsizetype i = 0; i < window.size(); ++i) {
-            if (endsCleanAfter(window.at(i), base64Count))
-                lastClean = at + i + 1;
+        qsizetype scanned = 0;
+        for (; scanned < window.size() && !ended; ++scanned) {
+            const char byte = window.at(scanned);
+            if (endsCleanAfter(byte, base64Count))
+                lastClean = at + scanned + 1;
+            // Base64's padding ends what the decoder gives: nothing after it counts.
+            ended = m_part.transferEncoding == Encoding::Base64 && byte == '=';
         }
-        at += window.size();
-        if (at - chunkStart >= chunkSize && lastClean > chunkStart) {
+        at += scanned;
+        if (at - chunkStart >= m_chunkSize && lastClean > chunkStart && !ended) {
             addChunk(chunkStart, lastClean - chunkStart);
             chunkStart = lastClean;
         }
@@ -144,8 +150,8 @@ void PartDecoding::decode(qint64 start, qint64 length,
     g_mime_encoding_init_decode(&state, gmimeEncodingOf(m_part.transferEncoding));
     QByteArray out;
     for (qint64 at = start; at < start + length;) {
-        const QByteArray window =
-            m_part.source->read(m_part.contentStart + at, std::min(chunkSize, start + length - at));
+        const QByteArray window = m_part.source->read(m_part.contentStart + at,
+                                                      std::min(m_chunkSize, start + length - at));
         if (window.isEmpty())
             break;
         at += window.size();

@@ -11,8 +11,9 @@
 
 // Where the decoded bytes of one part of an archive lie in its encoded content, found by one
 // pass over the part that keeps nothing of it. The content is cut into chunks where the
-// decoding starts afresh (after a whole group of four for base64, after a line for
-// quoted-printable), so that any chunk decodes alone: a read anywhere in the part decodes the
+// decoding starts afresh (after a whole group of four for base64, up to its padding, which ends
+// what the decoder gives; after a line for quoted-printable), so that any chunk decodes alone
+// to what the whole part decoded at once gives there: a read anywhere in the part decodes the
 // chunk that holds it and no more. A part of any size is then served at a fixed cost in memory,
 // and the engine may ask for any range of it. A part stored as it is needs no pass; a uuencoded
 // part, which no archive tool of that time wrote for more than a few kilobytes, is one chunk.
@@ -20,10 +21,12 @@ class PartDecoding
 {
 public:
     // Encoded bytes a chunk, about.
-    static constexpr qint64 chunkSize = 256 * 1024;
+    static constexpr qint64 defaultChunkSize = 256 * 1024;
 
     // The decoding of part, found now (a pass over the whole part, unless it is stored as it is).
-    static std::shared_ptr<const PartDecoding> of(const ArchivePart &part);
+    // Chunks of another size serve the fuzzer, whose inputs are small.
+    static std::shared_ptr<const PartDecoding> of(const ArchivePart &part,
+                                                  qint64 chunkSize = defaultChunkSize);
 
     qint64 size() const { return m_size; }
 
@@ -40,7 +43,7 @@ public:
     QByteArray decoded(const Chunk &chunk) const;
 
 private:
-    explicit PartDecoding(const ArchivePart &part);
+    PartDecoding(const ArchivePart &part, qint64 chunkSize);
     void cutIntoChunks();
     void addChunk(qint64 encodedStart, qint64 encodedLength);
     bool endsCleanAfter(char byte, int &base64Count) const;
@@ -49,6 +52,7 @@ private:
                 const std::function<void(const char *, qint64)> &sink) const;
 
     ArchivePart m_part;
+    qint64 m_chunkSize;
     std::vector<Chunk> m_chunks;
     qint64 m_size = 0;
 };

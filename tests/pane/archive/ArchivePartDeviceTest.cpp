@@ -83,7 +83,7 @@ void ArchivePartDeviceTest::readsThePartFromAnywhere_data()
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("bytes");
-    const qsizetype chunk = PartDecoding::chunkSize;
+    const qsizetype chunk = PartDecoding::defaultChunkSize;
     for (const qsizetype size : {qsizetype(0), qsizetype(1), chunk * 3 / 4 - 1, chunk * 3 / 4,
                                  chunk, 3 * chunk + 7, qsizetype(3 << 20)}) {
         const QByteArray bytes = binary(size, quint32(size));
@@ -95,7 +95,8 @@ void ArchivePartDeviceTest::readsThePartFromAnywhere_data()
         QTest::newRow(("quoted-printable, " + label).constData())
             << QByteArray("quoted-printable") << quotedPrintable(bytes) << bytes;
     }
-    const QByteArray stored = binary(3 * PartDecoding::chunkSize + 5, 7).replace("\r\n--B", "");
+    const QByteArray stored =
+        binary(3 * PartDecoding::defaultChunkSize + 5, 7).replace("\r\n--B", "");
     QTest::newRow("stored as it is") << QByteArray("binary") << stored << stored;
     // Groups of four cut by odd whitespace and stray characters, as careless tools wrote them.
     const QByteArray text = binary(600 * 1024, 11);
@@ -103,8 +104,12 @@ void ArchivePartDeviceTest::readsThePartFromAnywhere_data()
     for (qsizetype at = ragged.size() - 5; at > 0; at -= 977)
         ragged.insert(at, at % 2 ? " \t\r\n" : "\n!");
     QTest::newRow("base64 with stray characters") << QByteArray("base64") << ragged << text;
-    QTest::newRow("uuencoded") << QByteArray("x-uuencode")
-                               << QByteArray("#86)C\n`\n")
+    // Padding ends the part for the decoder, whatever follows it.
+    const QByteArray padded = binary(600 * 1024 + 1, 13);
+    QTest::newRow("base64 with more after its padding")
+        << QByteArray("base64") << base64Lines(padded, 76, "\r\n") + "QUJD\r\n" + padded.toBase64()
+        << padded;
+    QTest::newRow("uuencoded") << QByteArray("x-uuencode") << QByteArray("#86)C\n`\n")
                                << QByteArray("abc");
 }
 
