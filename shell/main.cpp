@@ -5,6 +5,7 @@
 #include "components/DockPanel.h"
 #include "components/HeaderStrip.h"
 #include "components/ImageList.h"
+#include "components/MenuBar.h"
 #include "components/PixelFont.h"
 #include "components/RaisedLabel.h"
 #include "components/SplitterBar.h"
@@ -172,7 +173,8 @@ void TForm1::createTitleAnimation()
 
 void TForm1::createMenu()
 {
-    MainMenu1 = menuBar();
+    MainMenu1 = new MenuBar(this);
+    setMenuBar(MainMenu1);
     MainMenu1->setAccessibleName(QStringLiteral("Главное меню"));
     N1 = MainMenu1->addAction(QStringLiteral("Выход"), this, &TForm1::N1Click);
     N2 = MainMenu1->addAction(QStringLiteral("Билеты"), this, &TForm1::N2Click);
