@@ -79,8 +79,11 @@ void WindowSizeGuard::fitToWorkArea()
     const QWindow *handle = m_window->windowHandle();
     if (!handle || !m_window->screen())
         return;
-    m_rule.setNormalSize(WorkAreaFit::size(m_designSize, m_window->screen()->availableGeometry(),
-                                           handle->frameMargins()));
+    // Until the window manager has told the frame, the usual one stands for it.
+    const QMargins told = handle->frameMargins();
+    const QMargins frame = told.isNull() ? WorkAreaFit::usualFrame : told;
+    m_rule.setNormalSize(
+        WorkAreaFit::size(m_designSize, m_window->screen()->availableGeometry(), frame));
 }
 
 void WindowSizeGuard::keepWithinWorkArea()
