@@ -26,6 +26,7 @@ private slots:
     void authorsCourseIsKept_data();
     void authorsCourseIsKept();
     void sampleComesBackWhereOnlyTheSampleWas();
+    void linkedFolderIsKeptAndNothingWrittenThrough();
 
 private:
     bool build();
@@ -152,6 +153,19 @@ void SampleCourseTest::sampleComesBackWhereOnlyTheSampleWas()
 
     QVERIFY(build());
     QVERIFY(holdsTheSample("lek"));
+}
+
+// A course folder may be a link to a course elsewhere; the build leaves the link and writes
+// nothing where it leads, even where that holds the sample's own files.
+void SampleCourseTest::linkedFolderIsKeptAndNothingWrittenThrough()
+{
+    const QTemporaryDir elsewhere;
+    QVERIFY(QFile::copy(sample + "/lek/1.htm", elsewhere.filePath("1.htm")));
+    QVERIFY(QFile::link(elsewhere.path(), path("lek")));
+    QVERIFY(build());
+    QCOMPARE(QFileInfo(path("lek")).symLinkTarget(), elsewhere.path());
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"1.htm"});
+    QVERIFY(holdsTheSample("lab"));
 }
 
 QTEST_GUILESS_MAIN(SampleCourseTest)

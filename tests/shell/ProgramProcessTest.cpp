@@ -171,6 +171,8 @@ bool ProgramProcessTest::hasEngineProcess(qint64 processId)
 // program runs as `make run` runs it there, with the sandbox off by the engine's own switch.
 void ProgramProcessTest::startPrintsNothing()
 {
+    if (geteuid() != 0 && !ordinaryUserGetsUserNamespaces())
+        QSKIP("the engine's sandbox cannot run here (no user namespaces), and says so");
     const QTemporaryDir home;
     QTemporaryDir runtime;
     QVERIFY(QFile::setPermissions(runtime.path(),
