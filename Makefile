@@ -5,6 +5,11 @@ BUILD_TYPE ?= RelWithDebInfo
 # Debian's hardening, as the package is built with it: stack protector, fortified functions,
 # relocations read-only and bound at start.
 BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=-all" dpkg-buildflags --get
+# One job a core, as far as memory allows (scripts/build-jobs.sh); JOBS=n on the command line wins.
+JOBS ?= $(shell scripts/build-jobs.sh)
+# What `make run` needs: the program and its sample course, and without a display the tour that
+# shows them on a virtual one.
+RUN_TARGETS = zeran sample_course $(if $(DISPLAY)$(WAYLAND_DISPLAY),,zeran_tour)
 
 .PHONY: run test soak package deps configure build
 
@@ -16,10 +21,13 @@ configure: deps
 	    -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
 
+# Everything: the program, the tests and the benchmarks.
 build: configure
-	@cmake --build $(BUILD_DIR) -j2
+	@cmake --build $(BUILD_DIR) -j$(JOBS)
 
-run: build
+# Builds only what it runs; `make test` builds the rest.
+run: configure
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target $(RUN_TARGETS)
 	@scripts/run.sh $(BUILD_DIR)
 
 # Every window test has a virtual display of its own, so the tests run side by side.
@@ -28,7 +36,7 @@ test: build
 
 # The long soak run (a few minutes): 10,000 random user actions in the real main window.
 soak: configure
-	@cmake --build $(BUILD_DIR) -j2 --target SoakTest
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target SoakTest
 	@scripts/soak.sh $(BUILD_DIR)
 
 # The Debian package of this release (debhelper, debian/), built from a copy of the sources in

@@ -4,9 +4,11 @@
 #include "components/LedDisplay.h"
 #include "components/Memo.h"
 #include "components/PixelFont.h"
+#include "components/WorkAreaFit.h"
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -21,8 +23,13 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
     createImage();
     createLedDisplay();
     createMemo();
-    resize(clientSizeAtCreation);
-    DesktopCentre::place(this, QGuiApplication::primaryScreen(), outerSizeAtCreation);
+    // No larger than the work area of a small or scaled screen.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    // The design's frame is the usual one (outerSizeAtCreation).
+    const QMargins frame = WorkAreaFit::usualFrame;
+    resize(screen ? WorkAreaFit::size(clientSizeAtCreation, screen->availableGeometry(), frame)
+                  : clientSizeAtCreation);
+    DesktopCentre::place(this, screen, size().grownBy(frame));
 }
 
 void TForm2::resizeEvent(QResizeEvent *event)

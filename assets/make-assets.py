@@ -116,7 +116,7 @@ def write_icons():
 # lesson open). The positions no tree shows hold the laboratory counterparts: a flask on the
 # topic's colour (3, 5, 7, 9, 11), and a plain book (12) and flask (13).
 
-SCALE = 8  # drawn at 128 x 128, then reduced to 16 x 16 for smooth edges
+SCALE = 8  # drawn at 128 x 128, then reduced for smooth edges
 
 
 def tree_canvas():
@@ -158,8 +158,13 @@ def draw_flask(d, liquid):
     d.ellipse(p(7, 11.5, 8.5, 13), fill=WHITE)
 
 
+# The tree shows its images at 16 x 16 pixels, and the same on a scaled screen at 1.25, 1.5,
+# 1.75, 2, 2.5, 3 and 4 times that: each size is reduced from the large drawing, never enlarged.
+TREE_SIZES = (16, 20, 24, 28, 32, 40, 48, 64)
+
+
 def finish(img):
-    return img.resize((16, 16), Image.LANCZOS)
+    return {size: img.resize((size, size), Image.LANCZOS) for size in TREE_SIZES}
 
 
 def tree_images():
@@ -189,8 +194,10 @@ def tree_images():
 
 
 def write_tree_images():
-    for index, image in enumerate(tree_images()):
-        image.save(out("tree", f"{index:02d}.png"))
+    for index, sizes in enumerate(tree_images()):
+        for size, image in sizes.items():
+            folder = ("tree",) if size == 16 else ("tree", str(size))
+            image.save(out(*folder, f"{index:02d}.png"))
 
 
 # ----------------------------------------------------------------------------- About picture

@@ -14,13 +14,11 @@ QRect Bevel::draw(QPainter &painter, const QRect &rect, Style style, const QPale
 QRect Bevel::draw(QPainter &painter, const QRect &rect, const QColor &topLeft,
                   const QColor &bottomRight)
 {
-    painter.save();
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-    painter.restore();
+    // Filled, not stroked: a pen's line on a scaled screen straddles the pixel edge and shows
+    // thinner along the top and left, a filled pixel is as wide as on an unscaled one.
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
     return rect.adjusted(1, 1, -1, -1);
 }

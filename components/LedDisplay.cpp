@@ -113,7 +113,11 @@ void LedDisplay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawPixmap(area, unlitBackground(), area);
+    // The cached background is in the device's pixels, which a scaled screen has more of.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPixmap &background = unlitBackground(ratio);
+    painter.drawPixmap(QRectF(area), background,
+                       QRectF(area.topLeft() * ratio, area.size() * ratio));
     paintText(painter, area & innerRect());
 }
 
@@ -165,9 +169,8 @@ QRect LedDisplay::textArea(int atStep) const
     return area.translated(innerRect().topLeft());
 }
 
-const QPixmap &LedDisplay::unlitBackground()
+const QPixmap &LedDisplay::unlitBackground(qreal ratio)
 {
-    const qreal ratio = devicePixelRatioF();
     if (m_backgroundCache.isNull() || m_backgroundCache.devicePixelRatioF() != ratio) {
         m_backgroundCache = QPixmap(size() * ratio);
         m_backgroundCache.setDevicePixelRatio(ratio);
@@ -187,7 +190,10 @@ void LedDisplay::paintBorders(QPainter &painter) const
     const QRect line = rect().adjusted(edge, edge, -edge - 1, -edge - 1);
     painter.setPen(m_innerBorder);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(line, 2, 2);
+    // A pen one device pixel wide covers the pixels right of and below its line; a wider one,
+    // as on a scaled screen, straddles the line, and is drawn through the pixels' middle.
+    const qreal shift = painter.device()->devicePixelRatioF() > 1 ? 0.5 : 0;
+    painter.drawRoundedRect(QRectF(line).translated(shift, shift), 2, 2);
 }
 
 void LedDisplay::paintUnlitGrid(QPainter &painter) const

@@ -62,7 +62,8 @@ private:
     void changeLook();
     int textColumnAt(int step) const;
     QRect textArea(int atStep) const;
-    const QPixmap &unlitBackground();
+    // At the device pixel ratio given.
+    const QPixmap &unlitBackground(qreal ratio);
     void paintBorders(QPainter &painter) const;
     void paintUnlitGrid(QPainter &painter) const;
     void paintText(QPainter &painter, const QRect &area) const;

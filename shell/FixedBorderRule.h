@@ -19,6 +19,8 @@ public:
     // Whether a window in states at size is to be given its normal size back.
     bool takesBack(QSize size, Qt::WindowStates states) const;
     QSize normalSize() const { return m_normalSize; }
+    // The normal size changes with the room the screen gives the window.
+    void setNormalSize(QSize size) { m_normalSize = size; }
 
 private:
     QSize m_normalSize;

@@ -4,7 +4,11 @@
 #include "navigation/pane/CourseSchemeHandler.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +42,7 @@ void ProgramSetup::beforeApplication()
     CourseSchemeHandler::registerScheme();
     keepEngineOffline();
     keepSoundOffTheDisk();
+    keepStartQuiet();
     preferX11();
 }
 
@@ -46,6 +51,30 @@ void ProgramSetup::afterApplication()
     qInstallMessageHandler(messageHandlerBefore);
     if (platformChosenHere)
         qunsetenv(platformVariable);
+    speakRussian();
+}
+
+void ProgramSetup::keepStartQuiet()
+{
+    // The engine reports its settings on every start, at the level of information. Rules set
+    // here come before those of QT_LOGGING_RULES, so a user's own rule still turns it on.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+}
+
+void ProgramSetup::speakRussian()
+{
+    // Qt's own texts (the print dialog, the buttons of message windows) and the engine's menu
+    // texts come from Qt's translations; the engine's other texts (a form field's message, the
+    // media controls) from the locale it starts with.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *catalogue : {"qtbase_ru", "qtwebengine_ru"}) {
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QLatin1String(catalogue), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
 }
 
 void ProgramSetup::keepEngineOffline()

@@ -5,10 +5,12 @@
 #include "components/DockPanel.h"
 #include "components/HeaderStrip.h"
 #include "components/ImageList.h"
+#include "components/MenuBar.h"
 #include "components/PixelFont.h"
 #include "components/RaisedLabel.h"
 #include "components/SplitterBar.h"
 #include "components/TitleAnimator.h"
+#include "components/WorkAreaFit.h"
 #include "navigation/CourseLibrary.h"
 #include "navigation/CourseTree.h"
 #include "navigation/DocumentPath.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QWebEngineProfile>
 
@@ -172,7 +175,8 @@ void TForm1::createTitleAnimation()
 
 void TForm1::createMenu()
 {
-    MainMenu1 = menuBar();
+    MainMenu1 = new MenuBar(this);
+    setMenuBar(MainMenu1);
     MainMenu1->setAccessibleName(QStringLiteral("Главное меню"));
     N1 = MainMenu1->addAction(QStringLiteral("Выход"), this, &TForm1::N1Click);
     N2 = MainMenu1->addAction(QStringLiteral("Билеты"), this, &TForm1::N2Click);
@@ -182,9 +186,14 @@ void TForm1::createMenu()
 
 void TForm1::centreOnDesktop()
 {
-    resize(clientSizeAtCreation + QSize(0, MainMenu1->sizeHint().height()));
-    DesktopCentre::place(this, screen(), size());
-    m_sizeGuard = new WindowSizeGuard(this);
+    // A screen smaller than the design (a scaled laptop screen) gets a smaller window; the
+    // frame is not known until the window is on the screen, so a usual one is allowed for.
+    const QSize design = clientSizeAtCreation + QSize(0, MainMenu1->sizeHint().height());
+    const QMargins frame = WorkAreaFit::usualFrame;
+    if (screen())
+        resize(WorkAreaFit::size(design, screen()->availableGeometry(), frame));
+    DesktopCentre::place(this, screen(), size().grownBy(frame));
+    m_sizeGuard = new WindowSizeGuard(this, design);
     connect(m_sizeGuard, &WindowSizeGuard::sizeChanging, this, &TForm1::FormCanResize);
     connect(m_sizeGuard, &WindowSizeGuard::sizeChanged, this, &TForm1::FormResize);
 }

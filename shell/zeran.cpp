@@ -1,4 +1,5 @@
 #include "about/Unit2.h"
+#include "shell/EngineSandbox.h"
 #include "shell/ProgramSetup.h"
 #include "shell/main.h"
 
@@ -11,6 +12,8 @@ int main(int, char *argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     ProgramSetup::afterApplication();
+    if (!EngineSandbox::canRun())
+        return EngineSandbox::refuseToStart();
     TForm1 Form1;
     Form1.showMaximized();
     // The About window is made once the main window has asked to be shown, which need not wait

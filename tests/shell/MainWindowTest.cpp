@@ -15,7 +15,11 @@
 #include "support/WebTestEnvironment.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QWebEnginePage>
@@ -40,6 +44,8 @@ private slots:
     void menuBar();
     void treeItems();
     void aboutCommandShowsOneWindow();
+    void menuHighlightsTheItemChosenByKeyboard();
+    void qtAndEngineTextsAreRussian();
 
     void startsMaximizedAndRestoresToCreationSize();
     void borderDragIsTakenBack();
@@ -59,6 +65,8 @@ private:
     void showMaximizedAndSettle();
     void reportWindowState(const QByteArrayList &states);
     QString pageText();
+    bool highlighted(QAction *item);
+    static bool isRussian(const QString &text);
 
     TForm1 *window = nullptr;
     std::unique_ptr<MainWindowParts> parts;
@@ -165,6 +173,123 @@ void MainWindowTest::aboutCommandShowsOneWindow()
         aboutWindows += qobject_cast<TForm2 *>(topLevel) && topLevel->isVisible();
     QCOMPARE(aboutWindows, 1);
     window->setAboutWindow(nullptr);
+}
+
+// Whether the item is drawn highlighted on the screen: most of its place in the menu bar has
+// the highlight's colour.
+bool MainWindowTest::highlighted(QAction *item)
+{
+    const QRect place = parts->MainMenu1->actionGeometry(item).translated(
+        parts->MainMenu1->mapTo(window, QPoint(0, 0)));
+    const QImage shot =
+        window->screen()
+            ->grabWindow(window->winId(), place.x(), place.y(), place.width(), place.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = parts->MainMenu1->palette().color(QPalette::Highlight).rgb();
+    int painted = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            painted += shot.pixel(x, y) == highlight;
+    }
+    return painted > shot.width() * shot.height() / 2;
+}
+
+// Alt chooses the first item of the menu bar, the arrows the others, and the item chosen is
+// seen: Enter would act on it. Escape leaves the menu bar with nothing chosen.
+void MainWindowTest::menuHighlightsTheItemChosenByKeyboard()
+{
+    showMaximizedAndSettle();
+    window->activateWindow();
+    QVERIFY(Wait::until([this] { return window->isActiveWindow(); }, 5000));
+    const QList<QAction *> items{parts->N1, parts->N2, parts->N3, parts->N4};
+    auto onlyHighlighted = [&](QAction *chosen) {
+        return Wait::until(
+            [&] {
+                for (QAction *item : items) {
+                    if (highlighted(item) != (item == chosen))
+                        return false;
+                }
+                return true;
+            },
+            5000);
+    };
+    QVERIFY(onlyHighlighted(nullptr));
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyPress(focus, Qt::Key_Alt);
+    QTest::keyRelease(focus, Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(onlyHighlighted(parts->N1));
+    QTest::keyClick(parts->MainMenu1, Qt::Key_Right);
+    QVERIFY(onlyHighlighted(parts->N2));
+    QTest::keyClick(parts->MainMenu1, Qt::Key_Right);
+    QTest::keyClick(parts->MainMenu1, Qt::Key_Right);
+    QVERIFY(onlyHighlighted(parts->N4));
+    QTest::keyClick(parts->MainMenu1, Qt::Key_Escape);
+    QVERIFY(onlyHighlighted(nullptr));
+}
+
+bool MainWindowTest::isRussian(const QString &text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return text.contains(cyrillic) && !text.contains(latin);
+}
+
+// Qt's texts and the engine's speak Russian, as the program does, whatever the locale: the
+// document's context menu, the print dialog and a form field's message.
+void MainWindowTest::qtAndEngineTextsAreRussian()
+{
+    showMaximizedAndSettle();
+    QSignalSpy loaded(parts->Wb, &QWebEngineView::loadFinished);
+    TreeClicks::row(parts->TreeView1, 0);
+    QVERIFY(Wait::until([&] { return !loaded.isEmpty(); }, 20000));
+
+    auto shownMenu = [] {
+        for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+            if (auto *menu = qobject_cast<QMenu *>(topLevel); menu && menu->isVisible())
+                return menu;
+        }
+        return static_cast<QMenu *>(nullptr);
+    };
+    QTest::mouseClick(parts->Wb->focusProxy(), Qt::RightButton, {}, QPoint(100, 100));
+    QVERIFY(Wait::until([&] { return shownMenu() != nullptr; }, 10000));
+    QMenu *menu = shownMenu();
+    for (QAction *item : menu->actions()) {
+        if (!item->isSeparator())
+            QVERIFY2(isRussian(item->text()), qPrintable(item->text()));
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(Wait::until([&] { return shownMenu() == nullptr; }, 5000));
+
+    // The dialog waits for the reader in a loop of its own; it is read and closed from there.
+    QStringList dialogTexts;
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        dialogTexts << dialog->windowTitle();
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                dialogTexts << button->text().remove('&').remove(QStringLiteral(" >>"));
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    reader.start(50);
+    QTest::keyClick(parts->Wb->focusProxy(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(Wait::until([&] { return !dialogTexts.isEmpty(); }, 20000));
+    reader.stop();
+    QVERIFY(dialogTexts.size() > 2);
+    for (const QString &text : dialogTexts)
+        QVERIFY2(isRussian(text), qPrintable(dialogTexts.join(" | ")));
+
+    const QString fieldMessage =
+        PageProbe::evaluate(parts->Wb->page(), QStringLiteral("(() => { const field = "
+                                                              "document.createElement('input'); "
+                                                              "field.required = true; return "
+                                                              "field.validationMessage; })()"))
+            .toString();
+    QVERIFY2(isRussian(fieldMessage), qPrintable(fieldMessage));
 }
 
 void MainWindowTest::showMaximizedAndSettle()

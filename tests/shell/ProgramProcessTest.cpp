@@ -1,5 +1,6 @@
 // Starts the real program the way a user does and ends it the two ways a user can; the program
-// runs its web engine with the engine's sandbox on.
+// runs its web engine with the engine's sandbox on, says what to do where the sandbox cannot run,
+// and prints nothing on a start.
 #include "support/ProcessTreeMemory.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@ private slots:
     void endsWithExitCodeZero_data();
     void endsWithExitCodeZero();
     void keepsTheEngineSandboxOn();
+    void startPrintsNothing();
+    void startedAsRootSaysWhatToDo();
 
 private:
     static QString run(const QStringList &xdotoolArguments);
@@ -26,6 +29,7 @@ private:
     static void startAsOrdinaryUser(QProcess &process, const QString &program,
                                     const QStringList &arguments);
     static bool ordinaryUserGetsUserNamespaces();
+    static bool hasEngineProcess(qint64 processId);
 };
 
 QString ProgramProcessTest::run(const QStringList &xdotoolArguments)
@@ -157,6 +161,80 @@ void ProgramProcessTest::keepsTheEngineSandboxOn()
         QVERIFY2(!line.contains("--no-sandbox"), line.constData());
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
+}
+
+bool ProgramProcessTest::hasEngineProcess(qint64 processId)
+{
+    const QList<QByteArray> lines = procFilesBelow(processId, "cmdline");
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const QByteArray &line) { return line.contains("QtWebEngineProcess"); });
+}
+
+// A start in a desktop session (which has its runtime folder) up to the first lesson's renderer,
+// and the end by the close button: nothing on standard output or standard error. As root the
+// program runs as `make run` runs it there, with the sandbox off by the engine's own switch.
+void ProgramProcessTest::startPrintsNothing()
+{
+    if (geteuid() != 0 && !ordinaryUserGetsUserNamespaces())
+        QSKIP("the engine's sandbox cannot run here (no user namespaces), and says so");
+    const QTemporaryDir home;
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (geteuid() == 0)
+        environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                           QStringLiteral("--no-sandbox"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zeran"), {});
+    QVERIFY(program.waitForStarted());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(program.processId()).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEngineProcess(program.processId()), 20000);
+    QTest::qWait(1000);
+    run({"windowactivate", "--sync", visibleWindows(program.processId()).last(), "key",
+         "--clearmodifiers", "alt+F4"});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), QString());
+}
+
+// Root with the sandbox on: the program says in its own words why it does not start and what
+// to do, in a message window and on standard error, starts no engine, and ends once the reader
+// has read the message (Enter).
+void ProgramProcessTest::startedAsRootSaysWhatToDo()
+{
+    if (geteuid() != 0)
+        QSKIP("only root meets this");
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zeran"), {});
+    QVERIFY(program.waitForStarted());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(program.processId()).isEmpty(), 20000);
+    const QString message = visibleWindows(program.processId()).last();
+    QCOMPARE(run({"getwindowname", message}), QStringLiteral("Зеранистика"));
+    QTest::qWait(500);
+    QVERIFY(!hasEngineProcess(program.processId()));
+    QVERIFY(program.state() == QProcess::Running);
+    run({"windowactivate", "--sync", message, "key", "--clearmodifiers", "Return"});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("zeran: started as root")), qPrintable(errors));
+    QVERIFY2(errors.contains(QStringLiteral("as an ordinary user")), qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("--no-sandbox is not supported")), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(ProgramProcessTest)

@@ -10,7 +10,8 @@ const EmptyHome *testHome = nullptr;
 
 void WebTestEnvironment::beforeApplication()
 {
-    if (geteuid() == 0)
+    // Unless it is off already by the engine's own switch, as `make run` turns it off as root.
+    if (geteuid() == 0 && !qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     ProgramSetup::beforeApplication();
 }
