@@ -216,16 +216,10 @@
     // A movie's fscommand reached the page through the function the page named after the movie
     // ("<id>_DoFSCommand") or through a script for the movie's FSCommand event.
     function fsCommandHandlersOf(id) {
-        const handlers = [];
-        for (const script of document.querySelectorAll('script[for][event]')) {
-            const event = /^\s*FSCommand\s*\(([^)]*)\)\s*$/i.exec(script.getAttribute('event'));
-            const language = (script.getAttribute('language') || script.type || '').toLowerCase();
-            if (!event || script.htmlFor.toLowerCase() !== id.toLowerCase() || language.includes('vb'))
-                continue;
-            const parameters = event[1].split(',').map(name => name.trim()).filter(Boolean);
-            guarded('FSCommand script', () => handlers.push(Function(...parameters, script.text)));
-        }
-        return handlers;
+        return eventScripts()
+            .filter(entry => /^fscommand$/i.test(entry.event) &&
+                             entry.target.toLowerCase() === id.toLowerCase())
+            .map(entry => entry.handler);
     }
 
     function connectToPage(player) {
