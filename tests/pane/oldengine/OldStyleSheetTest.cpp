@@ -69,6 +69,15 @@ void OldStyleSheetTest::rewritesOldDeclarations_data()
                               << "A { --zeran-behavior:\"hover.htc\" }";
     QTest::newRow("behavior with a Windows path") << "behavior:url(beh\\menu.htc)"
                                                   << "--zeran-behavior:\"beh\\\\menu.htc\"";
+    QTest::newRow("behavior with a comment a site-saving tool wrote into its url")
+        << "A { behavior: url(hilite.htc /*tpa=http://www.example.ru/kurs/hilite.htc*/) }"
+        << "A { --zeran-behavior:\"hilite.htc\" }";
+    QTest::newRow("behavior with a comment after its quote")
+        << "behavior:url('hilite.htc' /*tpa=http://x/hilite.htc*/ )"
+        << "--zeran-behavior:\"hilite.htc\"";
+    QTest::newRow("behavior with a comment after its quote that never closes stays")
+        << "behavior:url('hilite.htc' /*tpa=http://x/hilite.htc)"
+        << "behavior:url('hilite.htc' /*tpa=http://x/hilite.htc)";
     QTest::newRow("nothing old") << "p { color: red; background: url(filter.png) }"
                                  << "p { color: red; background: url(filter.png) }";
 }
