@@ -3,6 +3,7 @@
 #include "navigation/pane/oldengine/ForwardSearch.h"
 #include "navigation/pane/oldengine/TextRewrite.h"
 #include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/oldengine/VisualFilters.h"
 
 namespace {
 
@@ -222,6 +223,7 @@ QString OldStyleSheet::rewriteFilters(const QString &css)
         result += QLatin1String(";--zeran-filter:") + quoted(value.toString());
         if (!opacity.isEmpty())
             result += QLatin1String(";opacity:") + opacity;
+        result += VisualFilters::declarationsFor(value);
         at = end - 1;
     }
     return rewrite.result();
