@@ -220,12 +220,18 @@ QString xray()
                                     "-.5 -.5 0 0 1 0 0 0 1 0'/>"));
 }
 
-// The colour where the content is transparent, nothing where it is not.
+// The colour where the content is transparent, nothing where it is not. (A flood of the colour
+// cut by the content draws nothing in today's engine; the content's alpha turned round does.)
 QString mask(const Colour &colour)
 {
-    return svgFilter(QStringLiteral("<feFlood flood-color='%1'/>"
-                                    "<feComposite in2='SourceAlpha' operator='out'/>")
-                         .arg(css(colour)));
+    QString rows;
+    for (int channel = 0; channel < 3; ++channel) {
+        const int value = colour.rgb.sliced(1 + 2 * channel, 2).toInt(nullptr, 16);
+        rows += QStringLiteral("0 0 0 0 %1 ").arg(QString::number(value / 255.0, 'g', 3));
+    }
+    const QString opacity = QString::number(colour.opacity, 'g', 3);
+    return svgFilter(QStringLiteral("<feColorMatrix in='SourceAlpha' values='%1 0 0 0 -%2 %2'/>")
+                         .arg(rows, opacity));
 }
 
 // Transparent where the content has exactly the colour: each channel is 1 where it equals the

@@ -88,8 +88,15 @@
     const xrayFilter = () => svgFilter("<feColorMatrix values='-.5 -.5 0 0 1 -.5 -.5 0 0 1 " +
                                        "-.5 -.5 0 0 1 0 0 0 1 0'/>");
 
-    const maskFilter = colour => svgFilter("<feFlood flood-color='" + cssColour(colour) + "'/>" +
-                                           "<feComposite in2='SourceAlpha' operator='out'/>");
+    // (A flood of the colour cut by the content draws nothing in today's engine; the content's
+    // alpha turned round does.)
+    function maskFilter(colour) {
+        const rows = channels(colour).map(value => '0 0 0 0 ' + Number((value / 255).toPrecision(3)))
+            .join(' ');
+        const opacity = Number(colour.opacity.toPrecision(3));
+        return svgFilter("<feColorMatrix in='SourceAlpha' values='" + rows + ' 0 0 0 -' + opacity +
+                         ' ' + opacity + "'/>");
+    }
 
     function chromaFilter(colour) {
         const functions = ['feFuncR', 'feFuncG', 'feFuncB'];
