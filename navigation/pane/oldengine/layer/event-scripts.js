@@ -8,7 +8,7 @@
     // them in the page.
 
     const eventScriptKeptType = 'text/x-zeran-event';
-    const elementEventScripts = []; // [{ script, entry }] for elements, found when parsed
+    const elementEventScripts = new Map(); // id or name in lower case -> [{ script, entry }]
     const windowLoadScripts = []; // [{ script, entry }]
     const takenEventScripts = new WeakSet();
     const attachedEventScripts = new WeakMap(); // target -> WeakSet of scripts attached
@@ -35,14 +35,6 @@
         });
     }
 
-    function elementsNamed(root, name) {
-        const named = '[id="' + CSS.escape(name) + '" i], [name="' + CSS.escape(name) + '" i]';
-        const found = Array.from(root.querySelectorAll(named));
-        if (root.nodeType === 1 && root.matches(named))
-            found.unshift(root);
-        return found;
-    }
-
     // The blocks in root, attached where they are for the window or the document, and kept
     // for their elements.
     function takeEventScripts(root) {
@@ -63,15 +55,28 @@
             } else if (/^document$/i.test(entry.target)) {
                 attachEventScript(document, script, entry);
             } else {
-                elementEventScripts.push({ script, entry });
+                const name = entry.target.toLowerCase();
+                if (!elementEventScripts.has(name))
+                    elementEventScripts.set(name, []);
+                elementEventScripts.get(name).push({ script, entry });
             }
         }
     }
 
+    // Each element of root is looked at once, whatever the number of blocks.
     function attachEventScripts(root) {
         takeEventScripts(root);
-        for (const { script, entry } of elementEventScripts) {
-            for (const element of elementsNamed(root, entry.target))
-                attachEventScript(element, script, entry);
+        if (elementEventScripts.size === 0)
+            return;
+        const elements = Array.from(root.querySelectorAll('[id], [name]'));
+        if (root.nodeType === 1)
+            elements.unshift(root);
+        for (const element of elements) {
+            const names = new Set([element.id, element.getAttribute('name')]
+                .filter(Boolean).map(name => name.toLowerCase()));
+            for (const name of names) {
+                for (const { script, entry } of elementEventScripts.get(name) || [])
+                    attachEventScript(element, script, entry);
+            }
         }
     }
