@@ -2,7 +2,9 @@
 // document pane, and judged by what the screen shows: a lecture PowerPoint saved as a web page,
 // a FrontPage menu that lights up under the mouse, grey pictures that turn coloured, the static
 // filters of that time, and old drag code. A modern page keeps today's engine's answers.
+#include "navigation/pane/DocumentPage.h"
 #include "navigation/pane/DocumentPane.h"
+#include "navigation/pane/ModalDocumentDialog.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/TestArchive.h"
@@ -14,6 +16,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWebEngineView>
 
 namespace {
 
@@ -25,6 +28,8 @@ const QColor navy(0, 0, 128);
 // A place of the pane where none of the test pages has anything under the mouse.
 const QPoint aside(900, 600);
 constexpr int drawnMs = 10000;
+// The colour of each slide's picture.
+const QColor slideColours[] = {QColor(0xC0, 0, 0), QColor(0, 0x80, 0), QColor(0, 0, 0xC0)};
 
 bool near(const QColor &seen, const QColor &expected, int tolerance)
 {
@@ -192,11 +197,11 @@ private:
     void write(const QString &name, const QByteArray &bytes);
     bool open(const QString &relative);
     QVariant evaluate(const QString &script);
-    // The centre of the element the expression names, in the pane, through the frames it lies
-    // in; a null point while there is no such element.
-    QPoint centreOf(const QString &element);
+    // The centre of the element the expression names, in the view of the page, through the
+    // frames it lies in; a null point while there is no such element.
+    QPoint centreOf(const QString &element, QWebEnginePage *page = nullptr);
     QPoint topLeftOf(const QString &element);
-    QColor colourAt(const QPoint &at) const;
+    QColor colourAt(const QPoint &at, QWidget *view = nullptr) const;
     void clickAt(const QPoint &at);
     void moveTo(const QPoint &at);
 
@@ -245,10 +250,11 @@ QVariant OldEngineInputTest::evaluate(const QString &script)
     return PageProbe::evaluate(m_fixture->page(), script);
 }
 
-QPoint OldEngineInputTest::centreOf(const QString &element)
+QPoint OldEngineInputTest::centreOf(const QString &element, QWebEnginePage *page)
 {
     const QVariantList centre =
-        evaluate(
+        PageProbe::evaluate(
+            page ? page : m_fixture->page(),
             QStringLiteral("(e => {"
                            "  if (!e) return null;"
                            "  const box = e.getBoundingClientRect();"
@@ -274,9 +280,9 @@ QPoint OldEngineInputTest::topLeftOf(const QString &element)
     return corner.size() == 2 ? QPoint(corner[0].toInt(), corner[1].toInt()) : QPoint();
 }
 
-QColor OldEngineInputTest::colourAt(const QPoint &at) const
+QColor OldEngineInputTest::colourAt(const QPoint &at, QWidget *view) const
 {
-    return m_pane->grab().toImage().pixelColor(at);
+    return (view ? view : m_pane)->grab().toImage().pixelColor(at);
 }
 
 void OldEngineInputTest::clickAt(const QPoint &at)
@@ -299,17 +305,17 @@ void OldEngineInputTest::slidesTurnByClicks_data()
 
 // A lecture saved as a web page by PowerPoint 2000: each slide is shown by its block for the
 // window's load, with its VML picture drawn, and the bar's buttons and the outline turn the
-// slides; the bar counts them and the outline marks the one shown.
+// slides; the bar counts them and the outline marks the one shown. The slide show shows the
+// slides over the document, a click turning to the next, until Escape.
 void OldEngineInputTest::slidesTurnByClicks()
 {
     QFETCH(QString, document);
     QVERIFY(open(document));
-    const QColor colours[] = {QColor(0xC0, 0, 0), QColor(0, 0x80, 0), QColor(0, 0, 0xC0)};
+    const QString figureOf = QStringLiteral("frames.PPTSld.document.getElementById('Figure')");
     QPoint figure;
     QVERIFY2(Wait::until(
                  [&] {
-                     figure = centreOf(
-                         QStringLiteral("frames.PPTSld.document.getElementById('Figure')"));
+                     figure = centreOf(figureOf);
                      return !figure.isNull();
                  },
                  drawnMs),
@@ -321,7 +327,7 @@ void OldEngineInputTest::slidesTurnByClicks()
         const QString expected = QStringLiteral("Слайд %1 из 3,rgb(192, 192, 255)").arg(number);
         const bool ok = Wait::until(
             [&] {
-                return colourAt(figure) == colours[number - 1] &&
+                return colourAt(figure) == slideColours[number - 1] &&
                        evaluate(state.arg(number)).toString() == expected;
             },
             drawnMs);
@@ -331,15 +337,43 @@ void OldEngineInputTest::slidesTurnByClicks()
                      qPrintable(evaluate(state.arg(number)).toString()));
         return ok;
     };
-    const QString next = QStringLiteral("frames.PPTNav.document.getElementById('NextBtn')");
-    const QString previous = QStringLiteral("frames.PPTNav.document.getElementById('PrevBtn')");
+    const auto button = [](const char *id) {
+        return QStringLiteral("frames.PPTNav.document.getElementById('%1')").arg(QLatin1String(id));
+    };
     QVERIFY2(shown(1), "the first slide is not shown");
-    clickAt(centreOf(next));
+    clickAt(centreOf(button("NextBtn")));
     QVERIFY2(shown(2), "\"Далее\" does not show the second slide");
-    clickAt(centreOf(next));
+    clickAt(centreOf(button("NextBtn")));
     QVERIFY2(shown(3), "\"Далее\" does not show the third slide");
-    clickAt(centreOf(previous));
+    clickAt(centreOf(button("PrevBtn")));
     QVERIFY2(shown(2), "\"Назад\" does not show the second slide again");
+
+    clickAt(centreOf(button("ShowBtn")));
+    QVERIFY2(Wait::until([&] { return m_pane->modalDialog() != nullptr; }, drawnMs),
+             "\"Показ слайдов\" shows nothing");
+    ModalDocumentDialog *show = m_pane->modalDialog();
+    auto *showView = show->findChild<QWebEngineView *>();
+    QVERIFY(showView);
+    QVERIFY2(show->width() >= m_pane->width() * 9 / 10 &&
+                 show->height() >= m_pane->height() * 9 / 10,
+             "the slide show does not cover the document");
+    QPoint shownFigure;
+    const auto showShows = [&](int number) {
+        return Wait::until(
+            [&] {
+                shownFigure = centreOf(figureOf, show->page());
+                return !shownFigure.isNull() &&
+                       colourAt(shownFigure, showView) == slideColours[number - 1];
+            },
+            drawnMs);
+    };
+    QVERIFY2(showShows(2), "the slide show does not start at the slide shown");
+    QTest::mouseClick(showView->focusProxy(), Qt::LeftButton, {}, shownFigure);
+    QVERIFY2(showShows(3), "a click in the slide show does not turn to the next slide");
+    QTest::keyClick(showView->focusProxy(), Qt::Key_Escape);
+    QVERIFY2(Wait::until([&] { return m_pane->modalDialog() == nullptr; }, drawnMs),
+             "Escape does not end the slide show");
+
     clickAt(centreOf(QStringLiteral("frames.PPTOtl.document.getElementById('Otl3')")));
     QVERIFY2(shown(3), "the outline's entry does not show its slide");
 }

@@ -28,6 +28,12 @@ function GoToPrevSld() {
 	GoToSld(MainDoc().gSldIdx - 1);
 }
 
+// The slide show: the slides alone, over everything, from the slide shown; a click turns to the
+// next slide.
+function FullScreen() {
+	window.open("fullscreen.htm#" + MainDoc().gSldIdx, null, "fullscreen=yes");
+}
+
 function SetSldIdx(idx) {
 	var main = MainDoc();
 	main.gSldIdx = idx;
