@@ -328,10 +328,25 @@ void draw(const OldFilter &filter, Drawing &drawing)
     }
 }
 
+// Whether the value names any filter drawn here: most old values are alpha alone, which are
+// then left without reading them further.
+bool namesAVisualFilter(QStringView value)
+{
+    static const QLatin1String names[] = {QLatin1String("gray"),   QLatin1String("invert"),
+                                          QLatin1String("xray"),   QLatin1String("flip"),
+                                          QLatin1String("blur"),   QLatin1String("shadow"),
+                                          QLatin1String("glow"),   QLatin1String("mask"),
+                                          QLatin1String("chroma"), QLatin1String("basicimage")};
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](QLatin1String name) { return TextScan::find(value, name, 0) >= 0; });
+}
+
 } // namespace
 
 QString VisualFilters::declarationsFor(QStringView value)
 {
+    if (!namesAVisualFilter(value))
+        return {};
     const std::optional<QList<OldFilter>> filters = parse(value);
     if (!filters)
         return {};
