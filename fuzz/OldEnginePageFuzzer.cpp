@@ -1,6 +1,6 @@
 // libFuzzer entry: any page through the whole rewriting of an old-engine page (conditional
-// comments, data islands, style sheets and attributes, the layer's script), which always gives
-// a page the layer's script unless it is UTF-16.
+// comments, data islands, blocks for an event, style sheets and attributes, the layer's script),
+// which always gives a page the layer's script unless it is UTF-16.
 #include "FuzzInput.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
 

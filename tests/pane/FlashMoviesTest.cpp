@@ -117,6 +117,8 @@ private slots:
     void moviesShowAsDocuments();
     void unplayableMoviesGetTheProgramsLine_data();
     void unplayableMoviesGetTheProgramsLine();
+    void flexBuilderPagesPlayTheirMovie_data();
+    void flexBuilderPagesPlayTheirMovie();
     void theNextDocumentLetsTheMovieGo();
     void mediaPlayerObjectsPlayTheirRecordings_data();
     void mediaPlayerObjectsPlayTheirRecordings();
@@ -532,6 +534,43 @@ void FlashMoviesTest::unplayableMoviesGetTheProgramsLine()
     QVERIFY(PageProbe::text(m_fixture->page()).contains(name));
     QCOMPARE(
         evaluate(QStringLiteral("document.querySelectorAll('ruffle-embed, a').length")).toInt(), 0);
+}
+
+void FlashMoviesTest::flexBuilderPagesPlayTheirMovie_data()
+{
+    QTest::addColumn<bool>("modern");
+    QTest::addColumn<QString>("movie");
+    QTest::newRow("old page") << false << "red";
+    QTest::newRow("modern page") << true << "red";
+    QTest::newRow("old page, its movie missing") << false << "propala";
+    QTest::newRow("modern page, its movie missing") << true << "propala";
+}
+
+// A Flex application's page: its detection finds the player, and the movie fills the pane; where
+// the movie cannot play, the program's line says so in the movie's place, with its name.
+void FlashMoviesTest::flexBuilderPagesPlayTheirMovie()
+{
+    QFETCH(bool, modern);
+    QFETCH(QString, movie);
+    QFile flex(flashPages + QStringLiteral("/embed-flex-builder.htm"));
+    QVERIFY(flex.open(QIODevice::ReadOnly));
+    const QByteArray html =
+        flex.readAll().replace("\"src\", \"red\"", "\"src\", \"" + movie.toLatin1() + '"');
+    write(QStringLiteral("flex.htm"), modern ? "<!DOCTYPE html>\n" + html : html);
+    QVERIFY(open(QStringLiteral("flex.htm")));
+    if (movie != QLatin1String("red")) {
+        const QString line =
+            QStringLiteral("Этот ролик Flash здесь не воспроизводится. (%1.swf)").arg(movie);
+        QVERIFY2(Wait::until([&] { return PageProbe::text(m_fixture->page()).contains(line); },
+                             movieTimeMs),
+                 qPrintable(PageProbe::text(m_fixture->page())));
+        return;
+    }
+    // The movie keeps its shape, and the page's background colour for it lies beside it.
+    QVERIFY2(waitForColour({100, 75}, red), qPrintable(PageProbe::text(m_fixture->page())));
+    const QSize pane = m_pane->size();
+    QVERIFY2(waitForColour({pane.width() - 10, pane.height() - 10}, QColor(0x86, 0x9c, 0xa7), 5000),
+             "the movie does not fill the pane");
 }
 
 // Another document stops the movie and lets its memory go: the page that played it goes with

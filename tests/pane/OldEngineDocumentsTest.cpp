@@ -33,9 +33,10 @@ const QString course = QStringLiteral(ZERAN_TEST_DATA "/old-engine-serving");
 const QString constructs = QStringLiteral(ZERAN_TEST_DATA "/old-engine-course/lek");
 
 // One construct page of each kind; each sets window.report to {construct: "ok" or what it saw}.
-const char *const constructPages[] = {"events",  "all",   "styles", "data",  "conditional",
-                                      "windows", "modal", "vml",    "sound", "vbscript",
-                                      "quiz",    "bad",   "modern", "reads", "textrange"};
+const char *const constructPages[] = {
+    "events",    "all",      "styles",   "data",       "conditional",  "windows", "modal",
+    "vml",       "sound",    "vbscript", "quiz",       "bad",          "modern",  "reads",
+    "textrange", "handlers", "expandos", "word-sound", "media-written"};
 
 // Keeps what the script dialogs that come up look like, and closes them.
 class DialogWatcher : public QObject

@@ -1,6 +1,7 @@
 #include "navigation/pane/oldengine/OldEnginePage.h"
 
 #include "navigation/pane/oldengine/ConditionalComments.h"
+#include "navigation/pane/oldengine/EventScripts.h"
 #include "navigation/pane/oldengine/ForwardSearch.h"
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 #include "navigation/pane/oldengine/TextRewrite.h"
@@ -138,6 +139,7 @@ QByteArray OldEnginePage::rewrite(const QByteArray &html)
     QString page = QString::fromLatin1(html);
     page = ConditionalComments::resolve(page);
     page = keepDataIslands(page);
+    page = EventScripts::keepForTheLayer(page);
     page = rewriteStyles(page);
     return withScriptFirst(page, layerScriptPath()).toLatin1();
 }

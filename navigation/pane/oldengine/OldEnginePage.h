@@ -6,7 +6,8 @@
 
 // An old-engine page made ready for today's engine before its parser sees it: conditional
 // comments resolved as the old engine resolved them, XML data islands kept as data rather than
-// shown, old style declarations rewritten (OldStyleSheet), and the compatibility layer's script
+// shown, script blocks for an element's event kept for the layer to attach (EventScripts), old
+// style declarations rewritten (OldStyleSheet), and the compatibility layer's script
 // placed before every script of the page. The page's bytes are otherwise left as they are.
 class OldEnginePage
 {

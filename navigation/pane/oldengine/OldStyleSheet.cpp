@@ -3,6 +3,7 @@
 #include "navigation/pane/oldengine/ForwardSearch.h"
 #include "navigation/pane/oldengine/TextRewrite.h"
 #include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/oldengine/VisualFilters.h"
 
 namespace {
 
@@ -121,6 +122,24 @@ qsizetype expressionNameStart(QStringView css, qsizetype word)
     return start;
 }
 
+// The text without its comments, as tools that saved sites wrote them into a URL
+// ("hilite.htc /*tpa=http://...*/"); a comment that never closes runs to the end.
+QString withoutComments(QStringView text)
+{
+    QString kept;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype open = text.indexOf(QLatin1String("/*"), at);
+        if (open < 0) {
+            kept += text.sliced(at);
+            break;
+        }
+        kept += text.sliced(at, open - at);
+        const qsizetype close = text.indexOf(QLatin1String("*/"), open + 2);
+        at = close < 0 ? text.size() : close + 2;
+    }
+    return kept;
+}
+
 } // namespace
 
 bool OldStyleSheet::needsRewrite(const QString &css)
@@ -204,6 +223,7 @@ QString OldStyleSheet::rewriteFilters(const QString &css)
         result += QLatin1String(";--zeran-filter:") + quoted(value.toString());
         if (!opacity.isEmpty())
             result += QLatin1String(";opacity:") + opacity;
+        result += VisualFilters::declarationsFor(value);
         at = end - 1;
     }
     return rewrite.result();
@@ -211,12 +231,25 @@ QString OldStyleSheet::rewriteFilters(const QString &css)
 
 QString OldStyleSheet::rewriteBehaviors(const QString &css)
 {
-    // "behavior: url(U)", U perhaps quoted and within white space. The searches for the end of
-    // a URL are shared, so that many openings that never close read the rest of the sheet once.
+    // "behavior: url(U)", U perhaps quoted and within white space and comments. The searches
+    // for the end of a URL are shared, so that many openings that never close read the rest of
+    // the sheet once.
     const QStringView text(css);
     ForwardSearch urlEnds[] = {ForwardSearch(text, QLatin1String("'")),
                                ForwardSearch(text, QLatin1String("\"")),
                                ForwardSearch(text, QLatin1String(")"))};
+    ForwardSearch commentEnds(text, QLatin1String("*/"));
+    // Where white space and comments that start at from end; -1 in a comment that never does.
+    const auto skipSpaceAndComments = [&](qsizetype from) {
+        qsizetype at = TextScan::skipSpace(text, from);
+        while (TextScan::hasAt(text, at, QLatin1String("/*"))) {
+            const qsizetype close = commentEnds.from(at + 2);
+            if (close < 0)
+                return qsizetype(-1);
+            at = TextScan::skipSpace(text, close + 2);
+        }
+        return at;
+    };
     qsizetype quoteAt = -1;
     qsizetype afterQuote = -1;
     // The index after the ")" that closes a URL whose text ends at stop, or -1.
@@ -225,7 +258,7 @@ QString OldStyleSheet::rewriteBehaviors(const QString &css)
             return stop + 1;
         if (quoteAt != stop) {
             quoteAt = stop;
-            const qsizetype paren = TextScan::skipSpace(text, stop + 1);
+            const qsizetype paren = skipSpaceAndComments(stop + 1);
             afterQuote = TextScan::hasAt(text, paren, QLatin1String(")")) ? paren + 1 : -1;
         }
         return afterQuote;
@@ -249,8 +282,9 @@ QString OldStyleSheet::rewriteBehaviors(const QString &css)
         const qsizetype end = closeAfter(stop);
         if (end < 0)
             continue;
-        rewrite.replace(at, end) += QLatin1String("--zeran-behavior:") +
-                                    quoted(text.sliced(start, stop - start).trimmed().toString());
+        rewrite.replace(at, end) +=
+            QLatin1String("--zeran-behavior:") +
+            quoted(withoutComments(text.sliced(start, stop - start)).trimmed());
         at = end - 1;
     }
     return rewrite.result();

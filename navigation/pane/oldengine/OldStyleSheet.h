@@ -5,7 +5,8 @@
 // Style sheet declarations only the old engine understood, turned into what today's engine
 // keeps, before its parser drops them:
 // - "filter: alpha(opacity=N)" (and the progid form) gets "opacity: N/100" beside it;
-// - every old "filter:" value is kept for the layer's script as "--zeran-filter: "<value>"";
+// - every old "filter:" value is kept for the layer's script as "--zeran-filter: "<value>"", and
+//   its static visual filters are drawn by what today's engine draws (VisualFilters);
 // - "P: expression(E)" becomes "--zeran-expression-P: "E"", evaluated once by the layer;
 // - "behavior: url(U)" becomes "--zeran-behavior: "U"", which the layer attaches.
 // Everything else is left as it is.

@@ -19,6 +19,8 @@ private slots:
     void layerComesBeforeThePagesScripts_data();
     void layerComesBeforeThePagesScripts();
     void dataIslandsStayData();
+    void eventScriptsAreKeptForTheLayer_data();
+    void eventScriptsAreKeptForTheLayer();
     void rewritesWhatClosesOnly_data();
     void rewritesWhatClosesOnly();
     void styleAttributesKeepTheirQuoting();
@@ -124,6 +126,55 @@ void OldEnginePageTest::dataIslandsStayData()
     QVERIFY2(page.contains("<XML ID=f SRC=\"a.xml\"></XML><?xml:namespace prefix=o ns=\"urn:x\" />"
                            "<xmp>x</xmp>"),
              page);
+}
+
+void OldEnginePageTest::eventScriptsAreKeptForTheLayer_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QByteArray>("rewritten");
+    const QByteArray kept = "<script type=text/x-zeran-event";
+    QTest::newRow("for the window's load, as PowerPoint wrote it")
+        << QByteArray("<script for=window event=onload>\r\n<!--\r\nreturn;\r\n//-->\r\n</script>")
+        << kept + " for=window event=onload>\r\n<!--\r\nreturn;\r\n//-->\r\n</script>";
+    QTest::newRow("for an element, quoted, with the page's own type and language")
+        << QByteArray("<SCRIPT LANGUAGE=\"JavaScript\" TYPE='text/javascript' FOR=\"NextBtn\" "
+                      "EVENT=\"onclick()\">GoToNextSld()</SCRIPT>")
+        << QByteArray("<SCRIPT type=text/x-zeran-event LANGUAGE=\"JavaScript\" "
+                      "TYPE='text/javascript' FOR=\"NextBtn\" EVENT=\"onclick()\">GoToNextSld()"
+                      "</SCRIPT>");
+    QTest::newRow("for a movie's FSCommand")
+        << QByteArray("<script for=\"quiz\" event=\"FSCommand(command, args)\">f()</script>")
+        << kept + " for=\"quiz\" event=\"FSCommand(command, args)\">f()</script>";
+    QTest::newRow("written by a script, in a string of either quote")
+        << QByteArray("<script>document.write(\"<script for='b' event='onclick'>x<\\/script>\")"
+                      "</script>")
+        << "<script>document.write(\"" + kept + " for='b' event='onclick'>x<\\/script>\")</script>";
+    QTest::newRow("VBScript, which no engine runs, stays")
+        << QByteArray("<script language=\"VBScript\" for=window event=onload>MsgBox 1</script>")
+        << QByteArray("<script language=\"VBScript\" for=window event=onload>MsgBox 1</script>");
+    QTest::newRow("a plain script, one for nothing and one of no event stay")
+        << QByteArray("<script src=a.js></script><script for=\"\" event=onclick></script>"
+                      "<script for=b>x</script><scripts for=b event=c>")
+        << QByteArray("<script src=a.js></script><script for=\"\" event=onclick></script>"
+                      "<script for=b>x</script><scripts for=b event=c>");
+    QTest::newRow("names that only end as for and event stay")
+        << QByteArray("<script data-for=b onevent=x>y</script>")
+        << QByteArray("<script data-for=b onevent=x>y</script>");
+    QTest::newRow("a tag that never ends stays") << QByteArray("<p>a<script for=b event=onclick")
+                                                 << QByteArray("<p>a<script for=b event=onclick");
+    // The parser reads them as one tag, whose attributes are read once.
+    QTest::newRow("thousands of tags within one tag")
+        << "<script " + QByteArray("<script for=b event=c ").repeated(3000) + ">"
+        << "<script type=text/x-zeran-event " +
+               QByteArray("<script for=b event=c ").repeated(3000) + ">";
+}
+
+void OldEnginePageTest::eventScriptsAreKeptForTheLayer()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QByteArray, rewritten);
+    QCOMPARE(OldEnginePage::rewrite(html),
+             "<script src=\"/.zeran-layer/old-engine.js\"></script>" + rewritten);
 }
 
 void OldEnginePageTest::rewritesWhatClosesOnly_data()

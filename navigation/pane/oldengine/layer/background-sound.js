@@ -3,6 +3,44 @@
 
     const sounds = new WeakMap();
 
+    // Scripts played sounds by setting src on the element and set the others as numbers; they
+    // read and set them from the first moment, in the head as well, before the sound plays.
+    guarded('bgsound properties', () => {
+        const numbers = { loop: 1, volume: 0, balance: 0 };
+        for (const name of ['src', 'loop', 'volume', 'balance']) {
+            const inherited = Object.getOwnPropertyDescriptor(HTMLUnknownElement.prototype, name);
+            if (inherited)
+                continue;
+            define(HTMLUnknownElement.prototype, name, {
+                // Other unknown elements keep their attributes as properties.
+                get() {
+                    if (this.localName !== 'bgsound')
+                        return this.hasAttribute(name) ? this.getAttribute(name) : undefined;
+                    const value = this.getAttribute(name);
+                    if (name === 'src')
+                        return value || '';
+                    if (name === 'loop' && /^infinite$/i.test(value || ''))
+                        return -1;
+                    const number = parseInt(value, 10);
+                    return Number.isNaN(number) ? numbers[name] : number;
+                },
+                set(value) {
+                    if (this.localName !== 'bgsound') {
+                        if (this.hasAttribute(name))
+                            this.setAttribute(name, value);
+                        else
+                            defineValue(this, name, value);
+                        return;
+                    }
+                    this.setAttribute(name, value);
+                    const update = sounds.get(this);
+                    if (update)
+                        update();
+                },
+            });
+        }
+    });
+
     function playBackgroundSound(bgsound) {
         const audio = makeElement('audio');
         let timesLeft = 1;
@@ -31,25 +69,7 @@
             if (--timesLeft > 0)
                 audio.play().catch(() => {});
         });
-        // Scripts played sounds by setting src on the element, and set the others as numbers.
-        const numbers = { loop: 1, volume: 0, balance: 0 };
-        for (const name of ['src', 'loop', 'volume', 'balance']) {
-            define(bgsound, name, {
-                get() {
-                    const value = bgsound.getAttribute(name);
-                    if (name === 'src')
-                        return value || '';
-                    if (name === 'loop' && /^infinite$/i.test(value || ''))
-                        return -1;
-                    const number = parseInt(value, 10);
-                    return Number.isNaN(number) ? numbers[name] : number;
-                },
-                set: value => {
-                    bgsound.setAttribute(name, value);
-                    update();
-                },
-            });
-        }
+        sounds.set(bgsound, update);
         bgsound.after(audio);
         window.addEventListener('pagehide', () => audio.pause());
         update();
@@ -62,7 +82,7 @@
             found.push(root);
         for (const bgsound of found) {
             if (!sounds.has(bgsound))
-                sounds.set(bgsound, guarded('bgsound', () => playBackgroundSound(bgsound)));
+                guarded('bgsound', () => playBackgroundSound(bgsound));
         }
     }
 

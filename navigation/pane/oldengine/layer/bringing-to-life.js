@@ -3,6 +3,7 @@
     // style sheets have all arrived, and for whatever the page's scripts add later.
 
     function enliven(root) {
+        guarded('script for', () => attachEventScripts(root));
         guarded('VML', () => drawVml(root));
         guarded('bgsound', () => playSounds(root));
         guarded('old styles', () => applyOldStyles(root));

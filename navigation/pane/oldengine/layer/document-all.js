@@ -66,6 +66,13 @@
         const documentAll = descendantsOf(document);
         define(document, 'all', { get: () => documentAll });
 
+        // The old engine's collections all had tags(): an outline's children.tags("DIV").
+        defineValue(HTMLCollection.prototype, 'tags', function tags(tag) {
+            const name = String(tag).toLowerCase();
+            return staticCollection(Array.prototype.filter.call(
+                this, element => element.localName === name));
+        });
+
         const elementAll = new WeakMap();
         define(Element.prototype, 'all', {
             get() {

@@ -75,3 +75,27 @@
         });
     });
 
+    // The old engine's event.button: the buttons held (1 left, 2 right, 4 middle) in mousedown,
+    // mousemove and mouseup (there with the one let go), and 0 in its other mouse events; so old
+    // drag code, which moves while the left button is held, drags. Events the page makes, and
+    // the pointer events the Flash emulator reads, keep today's value.
+    guarded('event.button', () => {
+        const nativeButton = Object.getOwnPropertyDescriptor(MouseEvent.prototype, 'button').get;
+        const nativeButtons = Object.getOwnPropertyDescriptor(MouseEvent.prototype, 'buttons').get;
+        const bitOf = [1, 4, 2];
+        const held = /^mouse(down|move)$/;
+        const none =
+            /^(click|dblclick|contextmenu|mouseover|mouseout|mouseenter|mouseleave|mousewheel)$/;
+        define(MouseEvent.prototype, 'button', {
+            get() {
+                const button = nativeButton.call(this);
+                if (!this.isTrusted)
+                    return button;
+                if (held.test(this.type))
+                    return nativeButtons.call(this);
+                if (this.type === 'mouseup')
+                    return nativeButtons.call(this) | (bitOf[button] || 0);
+                return none.test(this.type) ? 0 : button;
+            },
+        });
+    });

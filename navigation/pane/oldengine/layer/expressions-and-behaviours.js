@@ -125,11 +125,14 @@
             .concat(Array.from(markup.getElementsByTagName(name)));
         const attribute = (element, name) => element.getAttribute(name) || '';
         return {
+            // The handler as code to run (onevent="hilite()") or as a function's name
+            // (handler="hilite").
             attaches: tags('attach').map(tag => ({
                 event: attribute(tag, 'event').toLowerCase(),
                 handler: attribute(tag, 'onevent'),
+                handlerName: attribute(tag, 'handler'),
                 target: attribute(tag, 'for').toLowerCase(),
-            })),
+            })).filter(attach => attach.handler || attach.handlerName),
             properties: tags('property').map(tag => ({
                 name: attribute(tag, 'name'),
                 value: tag.getAttribute('value'),
@@ -198,7 +201,8 @@
         }
         const later = [];
         for (const attach of component.attaches) {
-            const handle = () => guarded('behavior event ' + attach.event, () => run(attach.handler));
+            const handle = () => guarded('behavior event ' + attach.event, () => (attach.handler
+                ? run(attach.handler) : run(attach.handlerName).call(element, window.event)));
             if (attach.event === 'oncontentready')
                 later.push(handle);
             else if (attach.event === 'ondocumentready')

@@ -19,11 +19,14 @@
     const unplayableText = 'Этот ролик Flash здесь не воспроизводится.';
 
     // A list of the navigator's kind (plugins, mimeTypes) with entries of our own after its own.
-    function listWith(list, own, key) {
-        const entries = Array.from(list).concat(own);
+    // The old engine's lists were empty: in an old page, scripts that count them take the
+    // control's branch, as they did there (Flex Builder's DetectFlashVer reads the control's
+    // version only when the list is empty), and a script that asks by name still finds ours.
+    function listWith(list, own, key, countedOnlyByName) {
+        const entries = countedOnlyByName ? [] : Array.from(list).concat(own);
         const result = {};
         entries.forEach((entry, index) => defineValue(result, index, entry));
-        for (const entry of entries)
+        for (const entry of countedOnlyByName ? own : entries)
             defineValue(result, entry[key], entry);
         defineValue(result, 'length', entries.length);
         defineValue(result, 'item', index => entries[index] || null);
@@ -43,8 +46,11 @@
         defineValue(plugin, 'length', types.length);
         defineValue(plugin, 'item', index => types[index] || null);
         defineValue(plugin, 'namedItem', name => types.find(type => type.type === name) || null);
-        define(navigator, 'plugins', { value: listWith(navigator.plugins, [plugin], 'name') });
-        define(navigator, 'mimeTypes', { value: listWith(navigator.mimeTypes, types, 'type') });
+        const oldEngine = window[Symbol.for('zeran-old-engine')] === true;
+        define(navigator, 'plugins',
+               { value: listWith(navigator.plugins, [plugin], 'name', oldEngine) });
+        define(navigator, 'mimeTypes',
+               { value: listWith(navigator.mimeTypes, types, 'type', oldEngine) });
     });
 
     // The old engine's way to ask: the control's ActiveX object and its version variable.
@@ -216,16 +222,10 @@
     // A movie's fscommand reached the page through the function the page named after the movie
     // ("<id>_DoFSCommand") or through a script for the movie's FSCommand event.
     function fsCommandHandlersOf(id) {
-        const handlers = [];
-        for (const script of document.querySelectorAll('script[for][event]')) {
-            const event = /^\s*FSCommand\s*\(([^)]*)\)\s*$/i.exec(script.getAttribute('event'));
-            const language = (script.getAttribute('language') || script.type || '').toLowerCase();
-            if (!event || script.htmlFor.toLowerCase() !== id.toLowerCase() || language.includes('vb'))
-                continue;
-            const parameters = event[1].split(',').map(name => name.trim()).filter(Boolean);
-            guarded('FSCommand script', () => handlers.push(Function(...parameters, script.text)));
-        }
-        return handlers;
+        return eventScripts()
+            .filter(entry => /^fscommand$/i.test(entry.event) &&
+                             entry.target.toLowerCase() === id.toLowerCase())
+            .map(entry => entry.handler);
     }
 
     function connectToPage(player) {

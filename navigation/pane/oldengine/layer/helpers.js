@@ -86,3 +86,38 @@
         }
     }
 
+
+    // Script blocks the old engine ran as an event's handler (<script for=... event=...>), each
+    // read once: what it is for, the event's name, and the block as a function of the event's
+    // parameters ("FSCommand(command, args)"), or of the event itself when it names none.
+    // VBScript blocks handle nothing here.
+    const eventScriptEntries = new WeakMap(); // script -> entry, or null
+
+    function readEventScript(script) {
+        const language = (script.getAttribute('language') || script.getAttribute('type') || '')
+            .toLowerCase();
+        const event = /^\s*([\w$]+)\s*(?:\(([^)]*)\))?\s*;?\s*$/
+            .exec(script.getAttribute('event') || '');
+        if (!event || language.includes('vb'))
+            return null;
+        const named = (event[2] || '').split(',').map(name => name.trim()).filter(Boolean);
+        return {
+            target: script.htmlFor.trim(),
+            event: event[1],
+            handler: Function(...(named.length ? named : ['event']), script.text),
+        };
+    }
+
+    function eventScriptOf(script) {
+        if (!eventScriptEntries.has(script)) {
+            eventScriptEntries.set(script, guarded('script for ' + script.htmlFor + ' event ' +
+                                                   script.getAttribute('event'),
+                                                   () => readEventScript(script)) || null);
+        }
+        return eventScriptEntries.get(script);
+    }
+
+    function eventScripts() {
+        return Array.from(document.querySelectorAll('script[for][event]'), eventScriptOf)
+            .filter(Boolean);
+    }

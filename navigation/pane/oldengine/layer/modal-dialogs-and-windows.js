@@ -37,6 +37,20 @@
         });
     });
 
+    // A window a page opens full screen (PowerPoint's slide show) shows over the document as a
+    // modeless dialog, as large as the document's part of the screen; Escape or the page's
+    // window.close() ends it. Other windows open nothing, as before.
+    guarded('full-screen windows', () => {
+        const open = window.open;
+        defineValue(window, 'open', function (url, name, features) {
+            if (url && /(^|[\s,;])fullscreen\s*=\s*(yes|1|true)\b/i.test(String(features || ''))) {
+                window.showModelessDialog(url, undefined, 'dialogWidth:4096px;dialogHeight:4096px');
+                return null;
+            }
+            return open.apply(this, arguments);
+        });
+    });
+
     guarded('createPopup', () => {
         defineValue(window, 'createPopup', function createPopup() {
             const frame = makeElement('iframe');

@@ -35,16 +35,25 @@
     }
 
     const mediaPlayers = new WeakMap(); // object -> what scripts drive it by
+    // The player's version, which pages asked for to learn that version 7 or later is there.
+    const mediaPlayerVersion = '11.0.5721.5145';
+
+    // An object's width or height as CSS: pixels, a percentage, or the player's own size. A
+    // player of no size (the hidden one a page asks for the version) stays so.
+    function mediaPlayerLength(attribute, fallback) {
+        const match = /^\s*(\d+(?:\.\d+)?)\s*(%|px)?\s*$/i.exec(attribute || '');
+        return match ? match[1] + (match[2] === '%' ? '%' : 'px') : fallback;
+    }
 
     // The player in the object's place, and what scripts drive it by.
     function takeMediaPlayer(object) {
         // Taken once, whatever happens below.
         mediaPlayers.set(object, null);
         const player = makeElement('video');
-        const width = parseInt(object.getAttribute('width'), 10) || 320;
-        const height = parseInt(object.getAttribute('height'), 10) || 240;
+        const width = mediaPlayerLength(object.getAttribute('width'), '320px');
+        const height = mediaPlayerLength(object.getAttribute('height'), '240px');
         player.setAttribute('style', 'vertical-align:top;background:#000;width:' + width +
-                            'px;height:' + height + 'px');
+                            ';height:' + height);
         const uiMode = String(paramOf(object, ['uimode']) || '').toLowerCase();
         player.controls = uiMode !== 'none' && uiMode !== 'invisible' &&
             isTrue(paramOf(object, ['showcontrols']), true);
@@ -54,7 +63,7 @@
         note.setAttribute('role', 'note');
         note.setAttribute('style', 'display:none;box-sizing:border-box;overflow:hidden;' +
             'vertical-align:top;padding:6px;border:1px solid #808080;background:#f4f4f4;' +
-            'color:#000080;font:13px/1.3 sans-serif;width:' + width + 'px;min-height:40px');
+            'color:#000080;font:13px/1.3 sans-serif;width:' + width + ';min-height:40px');
         player.style.display = 'none';
         object.after(player, note);
         object.style.display = 'none';
@@ -125,6 +134,7 @@
             controls: { get: () => controls },
             settings: { get: () => settings },
             playState: { get: playState },
+            versionInfo: { get: () => mediaPlayerVersion },
             // Version 6.4's.
             FileName: { get: () => address, set: open },
             Play: { get: () => play },
@@ -163,8 +173,8 @@
     guarded('Windows Media Player', () => {
         // What scripts drive the player by answers on its object whenever they ask, also
         // before the page is parsed; other objects keep what a page sets on them.
-        const names = ['URL', 'controls', 'settings', 'playState', 'FileName', 'Play', 'Stop',
-                       'Pause', 'Volume', 'CurrentPosition', 'AutoStart'];
+        const names = ['URL', 'controls', 'settings', 'playState', 'versionInfo', 'FileName',
+                       'Play', 'Stop', 'Pause', 'Volume', 'CurrentPosition', 'AutoStart'];
         for (const name of names) {
             define(HTMLObjectElement.prototype, name, {
                 get() {
@@ -191,4 +201,16 @@
             document.addEventListener('DOMContentLoaded', whenParsed, { once: true });
         else
             whenParsed();
+    });
+
+    // The old engine's way to ask: the player's ActiveX object, with its version.
+    guarded('Windows Media Player control', () => {
+        const createObject = window.ActiveXObject;
+        if (typeof createObject !== 'function')
+            return;
+        defineValue(window, 'ActiveXObject', function ActiveXObject(name) {
+            if (/^\s*wmplayer\.ocx(\.7)?\s*$/i.test(String(name)))
+                return { versionInfo: mediaPlayerVersion };
+            return createObject.apply(this, arguments);
+        });
     });
