@@ -2,6 +2,7 @@
 
 #include "navigation/pane/ArchiveSchemeHandler.h"
 #include "navigation/pane/CourseSchemeHandler.h"
+#include "navigation/pane/WindowsFonts.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -36,6 +37,7 @@ void ProgramSetup::beforeApplication()
     Q_INIT_RESOURCE(assets);
     ArchiveSchemeHandler::registerScheme();
     CourseSchemeHandler::registerScheme();
+    WindowsFonts::giveToEngine();
     keepEngineOffline();
     keepSoundOffTheDisk();
     preferX11();
