@@ -62,7 +62,8 @@ private slots:
     void picturesInAnotherLetterCaseShow();
     void linksLeadWhereWindowsLedThem_data();
     void linksLeadWhereWindowsLedThem();
-    void frameOfAMissingPageShowsTheMessage();
+    void framesOfAMissingPage_data();
+    void framesOfAMissingPage();
 
 private:
     static bool writeCourse(const QString &root, Layout layout);
@@ -121,6 +122,9 @@ void CourseLinksTest::initTestCase()
     QVERIFY(TestFile::write(m_foldersRoot + QStringLiteral("/lek/frames.htm"),
                             "<html><frameset cols=\"50%,50%\"><frame src=\"PAGE3.HTM\">"
                             "<frame src=\"missing.htm\"></frameset></html>"));
+    QVERIFY(TestFile::write(m_foldersRoot + QStringLiteral("/lek/iframes.htm"),
+                            "<!DOCTYPE html><iframe src=\"page3.htm\"></iframe>"
+                            "<iframe id=\"gone\" src=\"missing.htm\"></iframe>"));
     m_foldersFixture = std::make_unique<PaneFixture>(m_foldersRoot);
     m_backslashesFixture = std::make_unique<PaneFixture>(m_backslashesRoot);
     m_previousHandler = qInstallMessageHandler(keepDocumentMessages);
@@ -268,22 +272,37 @@ void CourseLinksTest::linksLeadWhereWindowsLedThem()
              qPrintable(line + QLatin1Char('\n') + logged.join(QLatin1Char('\n'))));
 }
 
-// A frame of an old-engine page whose page is missing shows the message in its place, beside its
-// sibling frame.
-void CourseLinksTest::frameOfAMissingPageShowsTheMessage()
+void CourseLinksTest::framesOfAMissingPage_data()
 {
-    QVERIFY(m_foldersFixture->open(m_foldersRoot + QStringLiteral("/lek/frames.htm")));
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("old-engine frameset") << "frames.htm" << true;
+    QTest::newRow("modern page's frames") << "iframes.htm" << false;
+}
+
+// A frame whose page is missing shows the program's message in an old-engine page, and stays
+// empty in a modern one; the engine's error page shows in neither, and the sibling frame, named
+// in another letter case, shows its page.
+void CourseLinksTest::framesOfAMissingPage()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, told);
+    QVERIFY(m_foldersFixture->open(m_foldersRoot + QStringLiteral("/lek/") + page));
     QString text;
     QVERIFY2(Wait::until(
                  [&] {
                      text = shownText(m_foldersFixture.get());
                      return text.contains(QStringLiteral("Страница 3")) &&
-                            text.contains(QStringLiteral("Документ не найден"));
+                            text.contains(QStringLiteral("Документ не найден")) == told;
                  },
                  10000),
              qPrintable(text));
-    QVERIFY(text.contains(m_foldersRoot + QStringLiteral("/lek/missing.htm")));
-    QVERIFY(!text.contains(QStringLiteral("ERR_")));
+    QCOMPARE(text.contains(m_foldersRoot + QStringLiteral("/lek/missing.htm")), told);
+    // The engine's error page would be a document of its own origin, out of the page's reach.
+    QVERIFY(PageProbe::evaluate(m_foldersFixture->page(),
+                                QStringLiteral("[...document.querySelectorAll('frame, iframe')]"
+                                               ".every(frame => frame.contentDocument !== null)"))
+                .toBool());
 }
 
 ZERAN_WEB_TEST_MAIN(CourseLinksTest)
