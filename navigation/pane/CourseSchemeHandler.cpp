@@ -102,23 +102,28 @@ QString CourseSchemeHandler::pathInCourseOf(const QUrl &url)
 
 void CourseSchemeHandler::answerMissing(QWebEngineUrlRequestJob *job)
 {
-    // The course author's console is told; a frame gets the program's message in place of the
-    // engine's error page, anything else fails.
+    // A frame gets the program's message in place of the engine's error page, which the course
+    // author's console is told of, as of anything else that fails.
     const QString inCourse = pathInCourseOf(job->requestUrl());
-    if (inCourse.isEmpty()) {
+    const bool frame = RequestPurpose::isFrame(job);
+    if (inCourse.isEmpty() || !(frame || DocumentConsole::isTelling())) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
     const QString place = m_course.find(m_course.root() + QLatin1Char('/') + inCourse);
-    const ShownDocument message = DocumentSource(m_course).follow(place);
-    if (message.kind == ShownDocument::Kind::Message)
-        DocumentConsole::tell(place, message.text);
-    if (message.kind != ShownDocument::Kind::Message || !RequestPurpose::isFrame(job)) {
+    const std::optional<ShownDocument> message =
+        DocumentSource(m_course).problemWithReference(place);
+    if (!message) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    DocumentConsole::tell(place, message->text);
+    if (!frame) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
     RequestReply::send(job, "text/html; charset=utf-8",
-                       MessagePage::html(message.title, message.text).toUtf8());
+                       MessagePage::html(message->title, message->text).toUtf8());
 }
 
 QString CourseSchemeHandler::fileOf(const QUrl &url) const

@@ -68,6 +68,11 @@ void DocumentConsole::tell(const QString &file, const QString &message)
     log(QWebEnginePage::ErrorMessageLevel, fileName(file), 0, message);
 }
 
+bool DocumentConsole::isTelling()
+{
+    return documentConsole().isInfoEnabled();
+}
+
 void DocumentConsole::log(QWebEnginePage::JavaScriptConsoleMessageLevel level,
                           const QString &source, int lineNumber, const QString &message)
 {
@@ -78,6 +83,9 @@ void DocumentConsole::log(QWebEnginePage::JavaScriptConsoleMessageLevel level,
 QString DocumentConsole::sourceName(const QString &sourceId) const
 {
     const QUrl source(sourceId);
+    // The layer's scripts are the program's own, and named as it serves them.
+    if (OldEngineEndpoint::isFor(source))
+        return sourceId;
     const QString scheme = source.scheme();
     QString name;
     if (scheme == QLatin1String(CourseSchemeHandler::schemeName()))
@@ -89,9 +97,6 @@ QString DocumentConsole::sourceName(const QString &sourceId) const
 
 QString DocumentConsole::courseFileName(const QUrl &served) const
 {
-    // The layer's scripts are the program's own, and named as it serves them.
-    if (OldEngineEndpoint::isFor(served))
-        return {};
     const QString file =
         m_course.find(m_course.root() + QDir::cleanPath(served.path(QUrl::FullyDecoded)));
     return file.isEmpty() ? QString() : fileName(file);

@@ -28,6 +28,8 @@ public:
                 int lineNumber, const QString &sourceId) const;
     // The program's own message about a course file, such as one a link leads to in vain.
     static void tell(const QString &file, const QString &message);
+    // Whether anything told is printed: what only the log needs is not worked out otherwise.
+    static bool isTelling();
 
     // What a message's source is called in the log.
     QString sourceName(const QString &sourceId) const;

@@ -189,15 +189,18 @@ bool DocumentPane::takeLink(DocumentPage *page, const QUrl &url, const QUrl &doc
     const QString file = courseFileOf(url, document);
     if (file.isEmpty())
         return false;
-    ShownDocument shown = m_source.follow(file);
+    // A link between served pages stays with the engine, which the program serves apart from
+    // the window's thread, unless it leads to no page; a file from disk is taken where it lies
+    // under another name, is to be served or leads to no page.
+    const std::optional<ShownDocument> problem = m_source.problemWithReference(file);
+    if (!problem && !url.isLocalFile())
+        return false;
+    ShownDocument shown = problem ? *problem : m_source.follow(file);
     switch (shown.kind) {
     case ShownDocument::Kind::Archive:
         return false;
     case ShownDocument::Kind::Page:
-        // A link between served pages stays with the engine, which the program serves; a file
-        // from disk is taken where it lies under another name or is to be served.
-        if (!url.isLocalFile() ||
-            shown.url == url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment))
+        if (shown.url == url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment))
             return false;
         if (url.hasQuery())
             shown.url.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);

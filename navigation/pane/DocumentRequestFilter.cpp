@@ -73,7 +73,7 @@ void DocumentRequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info)
     const QUrl url = info.requestUrl();
     if (!allows(url, asker)) {
         info.block(true);
-        if (url.isLocalFile() && asker.isLocalFile())
+        if (url.isLocalFile() && asker.isLocalFile() && DocumentConsole::isTelling())
             tellOfMissing(url);
     } else if (isServed(url))
         RequestPurpose::mark(info);
@@ -88,9 +88,9 @@ void DocumentRequestFilter::tellOfMissing(const QUrl &url) const
     const QString found = m_course.find(url.toLocalFile());
     if (found.isEmpty())
         return;
-    const ShownDocument problem = DocumentSource(m_course).follow(found);
-    if (problem.kind == ShownDocument::Kind::Message)
-        DocumentConsole::tell(found, problem.text);
+    if (const std::optional<ShownDocument> problem =
+            DocumentSource(m_course).problemWithReference(found))
+        DocumentConsole::tell(found, problem->text);
 }
 
 void DocumentRequestFilter::leadToRealName(QWebEngineUrlRequestInfo &info) const

@@ -47,29 +47,18 @@ ShownDocument DocumentSource::follow(const QString &path) const
     return open(path, missingLinkTarget());
 }
 
+std::optional<ShownDocument> DocumentSource::problemWithReference(const QString &path) const
+{
+    const QString found = m_course.find(path);
+    return problemWith(found.isEmpty() ? path : found, missingLinkTarget());
+}
+
 ShownDocument DocumentSource::open(const QString &path, const QString &missingText) const
 {
     const QString found = m_course.find(path);
     const QString name = found.isEmpty() ? path : found;
-    const QFileInfo file(name);
-    if (file.isDir())
-        return folderInPlace(name);
-    if (!file.isFile())
-        return ShownDocument::message(notFound, missingText.arg(name));
-    if (!file.isReadable())
-        return ShownDocument::message(
-            notOpened, QStringLiteral("Файл «%1» нельзя прочитать: нет прав на чтение.").arg(name));
-    if (!m_course.holds(name))
-        return ShownDocument::message(
-            notOpened,
-            QStringLiteral(
-                "Файл «%1» ведёт за пределы папки курса; такие документы не показываются.")
-                .arg(name));
-    // An empty archive is told of as the archive's problem.
-    if (!ArchivePath::isArchive(name) && file.size() == 0)
-        return ShownDocument::message(
-            QStringLiteral("Документ пуст"),
-            QStringLiteral("Файл «%1» пуст: в нём ничего нет.").arg(name));
+    if (const std::optional<ShownDocument> problem = problemWith(name, missingText))
+        return *problem;
     if (!ArchivePath::isArchive(name))
         return ShownDocument::page(pageUrl(name));
     const ArchiveReadResult result = ArchiveReader::readFile(name);
@@ -77,6 +66,31 @@ ShownDocument DocumentSource::open(const QString &path, const QString &missingTe
         return ShownDocument::message(ArchiveProblemText::title(),
                                       ArchiveProblemText::explain(result.problem, name));
     return ShownDocument::archiveOf(result.archive, name);
+}
+
+std::optional<ShownDocument> DocumentSource::problemWith(const QString &file,
+                                                         const QString &missingText) const
+{
+    const QFileInfo info(file);
+    if (info.isDir())
+        return folderInPlace(file);
+    if (!info.isFile())
+        return ShownDocument::message(notFound, missingText.arg(file));
+    if (!info.isReadable())
+        return ShownDocument::message(
+            notOpened, QStringLiteral("Файл «%1» нельзя прочитать: нет прав на чтение.").arg(file));
+    if (!m_course.holds(file))
+        return ShownDocument::message(
+            notOpened,
+            QStringLiteral(
+                "Файл «%1» ведёт за пределы папки курса; такие документы не показываются.")
+                .arg(file));
+    // An empty archive is told of as the archive's problem.
+    if (!ArchivePath::isArchive(file) && info.size() == 0)
+        return ShownDocument::message(
+            QStringLiteral("Документ пуст"),
+            QStringLiteral("Файл «%1» пуст: в нём ничего нет.").arg(file));
+    return std::nullopt;
 }
 
 QUrl DocumentSource::pageUrl(const QString &path) const
