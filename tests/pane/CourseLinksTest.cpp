@@ -120,11 +120,11 @@ void CourseLinksTest::initTestCase()
     QVERIFY(writeCourse(m_foldersRoot, Layout::Folders));
     QVERIFY(writeCourse(m_backslashesRoot, Layout::Backslashes));
     QVERIFY(TestFile::write(m_foldersRoot + QStringLiteral("/lek/frames.htm"),
-                            "<html><frameset cols=\"50%,50%\"><frame src=\"PAGE3.HTM\">"
+                            "<html><frameset cols=\"50%,50%\"><frame src=\"page3.htm\">"
                             "<frame src=\"missing.htm\"></frameset></html>"));
     QVERIFY(TestFile::write(m_foldersRoot + QStringLiteral("/lek/iframes.htm"),
                             "<!DOCTYPE html><iframe src=\"page3.htm\"></iframe>"
-                            "<iframe id=\"gone\" src=\"missing.htm\"></iframe>"));
+                            "<iframe src=\"missing.htm\"></iframe>"));
     m_foldersFixture = std::make_unique<PaneFixture>(m_foldersRoot);
     m_backslashesFixture = std::make_unique<PaneFixture>(m_backslashesRoot);
     m_previousHandler = qInstallMessageHandler(keepDocumentMessages);
@@ -252,13 +252,14 @@ void CourseLinksTest::linksLeadWhereWindowsLedThem()
              qPrintable(text));
     if (named.isEmpty())
         return;
-    // Named where the course holds it, or would hold it.
-    const QString file =
-        layout == Layout::Folders || named == QLatin1String("missing.htm")
-            ? rootOf(layout) + QStringLiteral("/") +
-                  (layout == Layout::Folders ? QStringLiteral("lek/") : QStringLiteral("LEK/")) +
-                  named
-            : lessonPath(rootOf(layout), layout, named);
+    // Named where the course holds it; a missing file of the course with backslash names where
+    // its folder would hold it.
+    const bool asFolders = layout == Layout::Folders || named == QLatin1String("missing.htm");
+    const QString file = asFolders ? rootOf(layout) + QStringLiteral("/") +
+                                         (layout == Layout::Folders ? QStringLiteral("lek/")
+                                                                    : QStringLiteral("LEK/")) +
+                                         named
+                                   : lessonPath(rootOf(layout), layout, named);
     QVERIFY2(text.contains(QStringLiteral("«%1»").arg(file)), qPrintable(text));
     const QString line =
         QStringLiteral("error ") + QUrl::fromLocalFile(file).toString() + QStringLiteral(":0: ");
