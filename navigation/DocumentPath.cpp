@@ -19,7 +19,13 @@ QString DocumentPath::join(const QString &folder, const QString &relativePath)
     QString path = folder;
     const QStringList names = relativePath.split(QLatin1Char('\\'));
     for (qsizetype i = 0; i < names.size(); ++i) {
-        path += matchLetterCase(path, names[i]);
+        const QString name = matchLetterCase(path, names[i]);
+        if (i + 1 < names.size() && !QFileInfo::exists(path + name)) {
+            const QString flat = matchLetterCase(path, names.mid(i).join(QLatin1Char('\\')));
+            if (QFileInfo::exists(path + flat))
+                return path + flat;
+        }
+        path += name;
         if (i + 1 < names.size())
             path += QLatin1Char('/');
     }

@@ -2,6 +2,7 @@
 
 #include "navigation/pane/ArchiveSchemeHandler.h"
 #include "navigation/pane/CourseSchemeHandler.h"
+#include "navigation/pane/WindowsFonts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -40,6 +41,7 @@ void ProgramSetup::beforeApplication()
     Q_INIT_RESOURCE(assets);
     ArchiveSchemeHandler::registerScheme();
     CourseSchemeHandler::registerScheme();
+    WindowsFonts::giveToEngine();
     keepEngineOffline();
     keepSoundOffTheDisk();
     keepStartQuiet();

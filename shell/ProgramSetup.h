@@ -10,10 +10,10 @@ public:
     // Keeps Mesa's and Qt's shader caches off the disk, exposes the documents to screen readers,
     // lets the engine share its GL context with the widgets, draws the pane with the software
     // scene graph, names the application, loads the bundled pictures, registers the archive and
-    // course schemes, keeps the engine offline (a proxy that leads nowhere, no name lookup,
-    // WebRTC only through that proxy), keeps the engine's start-up report off standard error,
-    // and chooses the window system (X11 first, Wayland second, a message of its own where
-    // neither starts).
+    // course schemes, gives the engine Windows' font names (WindowsFonts), keeps the engine
+    // offline (a proxy that leads nowhere, no name lookup, WebRTC only through that proxy), keeps
+    // the engine's start-up report off standard error, and chooses the window system (X11 first,
+    // Wayland second, a message of its own where neither starts).
     static void beforeApplication();
     // Once the application object stands: programs started later (a browser for an outward
     // link) get the user's own choice of window system again, and Qt and the engine speak

@@ -1,6 +1,7 @@
 #include "navigation/pane/CourseFolder.h"
 
 #include "navigation/CourseLibrary.h"
+#include "navigation/DocumentPath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,18 @@ bool CourseFolder::holds(const QString &path) const
         return false;
     const QString realTop = top.canonicalFilePath();
     return real == realTop || isBelow(real, realTop);
+}
+
+QString CourseFolder::find(const QString &path) const
+{
+    const QString written = QDir::cleanPath(path);
+    if (!isBelow(written, m_root))
+        return {};
+    if (QFileInfo::exists(written))
+        return written;
+    const QString prefix = withSeparator(m_root);
+    return DocumentPath::join(
+        prefix, written.mid(prefix.size()).replace(QLatin1Char('/'), QLatin1Char('\\')));
 }
 
 bool CourseFolder::isBelow(const QString &path, const QString &folder)

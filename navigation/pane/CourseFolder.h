@@ -18,6 +18,12 @@ public:
     // Paths that do not exist lie nowhere.
     bool holds(const QString &path) const;
 
+    // The file or folder a path below the course names, found as the course's documents are
+    // (DocumentPath: letter case, names with Windows backslashes): the path as written where it
+    // exists or nothing else matches. Empty for a path that lies outside the course as written.
+    // What is found still has to be held by the course.
+    QString find(const QString &path) const;
+
 private:
     static bool isBelow(const QString &path, const QString &folder);
     static QString withSeparator(const QString &folder);

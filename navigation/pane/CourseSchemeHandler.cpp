@@ -1,6 +1,9 @@
 #include "navigation/pane/CourseSchemeHandler.h"
 
 #include "navigation/DocumentPath.h"
+#include "navigation/pane/DocumentConsole.h"
+#include "navigation/pane/DocumentSource.h"
+#include "navigation/pane/MessagePage.h"
 #include "navigation/pane/OldEngineEndpoint.h"
 #include "navigation/pane/RequestPurpose.h"
 #include "navigation/pane/RequestReply.h"
@@ -87,18 +90,52 @@ void CourseSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     }
     const QString path = fileOf(url);
     if (path.isEmpty()) {
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        answerMissing(job);
         return;
     }
     serveFile(job, path);
 }
 
-QString CourseSchemeHandler::fileOf(const QUrl &url) const
+QString CourseSchemeHandler::pathInCourseOf(const QUrl &url)
 {
-    // The path is cleaned before it is joined, so that ".." cannot climb out of the course; the
-    // course folder's own rule then follows every link on the way.
+    // The path is cleaned before it is joined, so that ".." cannot climb out of the course.
     const QString inCourse = QDir::cleanPath(url.path(QUrl::FullyDecoded)).mid(1);
     if (inCourse.isEmpty() || inCourse.startsWith(QLatin1String("..")))
+        return {};
+    return inCourse;
+}
+
+void CourseSchemeHandler::answerMissing(QWebEngineUrlRequestJob *job)
+{
+    // A frame gets the program's message in place of the engine's error page, which the course
+    // author's console is told of, as of anything else that fails.
+    const QString inCourse = pathInCourseOf(job->requestUrl());
+    const bool frame = RequestPurpose::isFrame(job);
+    if (inCourse.isEmpty() || !(frame || DocumentConsole::isTelling())) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    const QString place = m_course.find(m_course.root() + QLatin1Char('/') + inCourse);
+    const std::optional<ShownDocument> message =
+        DocumentSource(m_course).problemWithReference(place);
+    if (!message) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    DocumentConsole::tell(place, message->text);
+    if (!frame) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    RequestReply::send(job, "text/html; charset=utf-8",
+                       MessagePage::html(message->title, message->text).toUtf8());
+}
+
+QString CourseSchemeHandler::fileOf(const QUrl &url) const
+{
+    // The course folder's own rule follows every link on the way.
+    const QString inCourse = pathInCourseOf(url);
+    if (inCourse.isEmpty())
         return {};
     const QString path =
         DocumentPath::join(m_course.root() + QLatin1Char('/'),

@@ -29,6 +29,9 @@ public:
 
     // The URL under which a page of the course, given by its path inside the course, is served.
     static QUrl urlOf(const QString &pathInCourse);
+    // The path inside the course a URL of the scheme names, as written; empty for one that would
+    // climb out of it.
+    static QString pathInCourseOf(const QUrl &url);
 
     CourseSchemeHandler(const CourseFolder &course, OldEngineEndpoint *endpoint,
                         QObject *parent = nullptr);
@@ -40,6 +43,7 @@ public:
 
 private:
     QString fileOf(const QUrl &url) const;
+    void answerMissing(QWebEngineUrlRequestJob *job);
     void serveFile(QWebEngineUrlRequestJob *job, const QString &path);
     // A page or style sheet of the course as the engine gets it: rewritten for the old engine
     // where it was written for it and is shown, given the plug-in parts where it is modern and

@@ -1,5 +1,12 @@
 #include "navigation/pane/DocumentConsole.h"
 
+#include "navigation/pane/ArchiveSchemeHandler.h"
+#include "navigation/pane/CourseSchemeHandler.h"
+#include "navigation/pane/OldEngineEndpoint.h"
+#include "navigation/pane/archive/ArchiveLocation.h"
+
+#include <QDir>
+
 // Information only: nothing of it shows unless a rule asks for it.
 Q_LOGGING_CATEGORY(documentConsole, "zeran.document", QtWarningMsg)
 
@@ -34,11 +41,77 @@ QString printable(const QString &text)
     return line;
 }
 
+QString fileName(const QString &path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
 } // namespace
 
-void DocumentConsole::report(QWebEnginePage::JavaScriptConsoleMessageLevel level,
-                             const QString &message, int lineNumber, const QString &sourceId)
+DocumentConsole::DocumentConsole(const CourseFolder &course) : m_course(course) {}
+
+void DocumentConsole::showsArchive(const QUrl &root, const QString &file)
 {
-    qCInfo(documentConsole).noquote().nospace() << nameOf(level) << ' ' << printable(sourceId)
-                                                << ':' << lineNumber << ": " << printable(message);
+    m_archives.append({root.host(), file});
+    if (m_archives.size() > archivesKept)
+        m_archives.removeFirst();
+}
+
+void DocumentConsole::report(QWebEnginePage::JavaScriptConsoleMessageLevel level,
+                             const QString &message, int lineNumber, const QString &sourceId) const
+{
+    log(level, sourceName(sourceId), lineNumber, message);
+}
+
+void DocumentConsole::tell(const QString &file, const QString &message)
+{
+    log(QWebEnginePage::ErrorMessageLevel, fileName(file), 0, message);
+}
+
+bool DocumentConsole::isTelling()
+{
+    return documentConsole().isInfoEnabled();
+}
+
+void DocumentConsole::log(QWebEnginePage::JavaScriptConsoleMessageLevel level,
+                          const QString &source, int lineNumber, const QString &message)
+{
+    qCInfo(documentConsole).noquote().nospace() << nameOf(level) << ' ' << printable(source) << ':'
+                                                << lineNumber << ": " << printable(message);
+}
+
+QString DocumentConsole::sourceName(const QString &sourceId) const
+{
+    const QUrl source(sourceId);
+    // The layer's scripts are the program's own, and named as it serves them.
+    if (OldEngineEndpoint::isFor(source))
+        return sourceId;
+    const QString scheme = source.scheme();
+    QString name;
+    if (scheme == QLatin1String(CourseSchemeHandler::schemeName()))
+        name = courseFileName(source);
+    else if (scheme == QLatin1String(ArchiveSchemeHandler::schemeName()))
+        name = archivePartName(source);
+    return name.isEmpty() ? sourceId : name;
+}
+
+QString DocumentConsole::courseFileName(const QUrl &served) const
+{
+    const QString file =
+        m_course.find(m_course.root() + QDir::cleanPath(served.path(QUrl::FullyDecoded)));
+    return file.isEmpty() ? QString() : fileName(file);
+}
+
+QString DocumentConsole::archivePartName(const QUrl &served) const
+{
+    for (const ShownArchive &archive : m_archives) {
+        if (archive.host != served.host())
+            continue;
+        QString part = served.path(QUrl::FullyEncoded);
+        if (served.hasQuery())
+            part += QLatin1Char('?') + served.query(QUrl::FullyEncoded);
+        return fileName(archive.file) + QStringLiteral(" (") + ArchiveLocation::locationOf(part) +
+               QLatin1Char(')');
+    }
+    return {};
 }

@@ -13,8 +13,8 @@
 #include <QWebEngineView>
 
 DocumentPage::DocumentPage(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
-                           QObject *parent)
-    : QWebEnginePage(profile, parent), m_filter(filter)
+                           const DocumentConsole *console, QObject *parent)
+    : QWebEnginePage(profile, parent), m_filter(filter), m_console(console)
 {
     connect(this, &QWebEnginePage::newWindowRequested, this, &DocumentPage::reportNewWindow);
 }
@@ -101,22 +101,9 @@ bool DocumentPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
         emit outwardLinkFollowed(url, type == NavigationTypeLinkClicked);
         return false;
     }
-    if (!staysWithDocument(url))
+    if (isMainFrame && url != m_document && m_linkTaker && m_linkTaker(url, m_document))
         return false;
-    return !(isMainFrame && showServedForm(url));
-}
-
-bool DocumentPage::showServedForm(const QUrl &url)
-{
-    if (!m_servedForm || !url.isLocalFile() || url == m_document)
-        return false;
-    const QUrl served = m_servedForm(url);
-    if (served.isEmpty())
-        return false;
-    // In place of the file as it lies, once the engine is done with this request.
-    QMetaObject::invokeMethod(
-        this, [this, served] { show(served); }, Qt::QueuedConnection);
-    return true;
+    return staysWithDocument(url);
 }
 
 bool DocumentPage::staysWithDocument(const QUrl &url) const
@@ -187,7 +174,7 @@ void DocumentPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
                                             const QString &message, int lineNumber,
                                             const QString &sourceID)
 {
-    DocumentConsole::report(level, message, lineNumber, sourceID);
+    m_console->report(level, message, lineNumber, sourceID);
     // The layer's Flash part says so when it loads the emulator. A page that says it falsely
     // gains nothing but a page of its own for the next document.
     if (message == QLatin1String("zeran-flash:movie"))

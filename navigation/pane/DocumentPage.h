@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class DocumentConsole;
 class DocumentRequestFilter;
 
 // The page that shows a document. It stays with its document: it follows links inside the
@@ -22,8 +23,9 @@ public:
     // Script dialogs a page may show before the rest of its dialogs are suppressed.
     static constexpr int dialogsAllowed = 3;
 
+    // The filter and the console belong to the caller and outlive the page.
     DocumentPage(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
-                 QObject *parent = nullptr);
+                 const DocumentConsole *console, QObject *parent = nullptr);
     ~DocumentPage() override;
 
     // Shows the document at url: a file of the course, or the root of the archive shown.
@@ -56,11 +58,12 @@ public:
     void evaluate(const QString &script, QObject *receiver,
                   std::function<void(const QVariant &)> answered);
 
-    // The address under which the program serves a course file that a link of a page shown
-    // from disk leads to, when the program serves it (a page of the old engine or with its
-    // plug-ins, a movie); empty when the file is shown from disk as it lies.
-    using ServedForm = std::function<QUrl(const QUrl &file)>;
-    void setServedForm(ServedForm servedForm) { m_servedForm = std::move(servedForm); }
+    // Whoever takes over a link the page follows at its top, given the link and the document the
+    // page was given, returns whether it shows something in its place (a course file the
+    // program serves, or finds under another name, or its message for a file it cannot show);
+    // otherwise the engine follows the link as the page's rules allow.
+    using LinkTaker = std::function<bool(const QUrl &url, const QUrl &document)>;
+    void setLinkTaker(LinkTaker taker) { m_linkTaker = std::move(taker); }
 
 signals:
     // The page would go to the web or to mail. clicked is true when the engine reports the
@@ -88,16 +91,16 @@ protected:
 private:
     void renewKey();
     bool staysWithDocument(const QUrl &url) const;
-    bool showServedForm(const QUrl &url);
     template <typename Dialog> bool ask(Dialog dialog);
     bool takeTurn(int &left);
     void reportNewWindow(QWebEngineNewWindowRequest &request);
 
     const DocumentRequestFilter *m_filter;
+    const DocumentConsole *m_console;
     ScriptDialogs m_questions;
     // Whether the page's pending scripts may still be answered: not once it is being destroyed.
     std::shared_ptr<bool> m_answering = std::make_shared<bool>(true);
-    ServedForm m_servedForm;
+    LinkTaker m_linkTaker;
     QUrl m_document;
     QString m_key;
     int m_dialogsLeft = dialogsAllowed;

@@ -7,6 +7,7 @@
 #include "navigation/pane/DocumentNotice.h"
 #include "navigation/pane/DocumentPage.h"
 #include "navigation/pane/DocumentRequestFilter.h"
+#include "navigation/pane/MessagePage.h"
 #include "navigation/pane/ModalDocumentDialog.h"
 #include "navigation/pane/OldEngineEndpoint.h"
 #include "navigation/pane/OutwardLink.h"
@@ -28,7 +29,8 @@
 #include <QWheelEvent>
 
 DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFolder, QWidget *parent)
-    : QWebEngineView(parent), m_profile(profile), m_course(courseFolder), m_source(m_course)
+    : QWebEngineView(parent), m_profile(profile), m_course(courseFolder), m_source(m_course),
+      m_console(m_course)
 {
     setAccessibleName(QStringLiteral("Документ"));
     confineDocuments();
@@ -85,12 +87,9 @@ void DocumentPane::confineDocuments()
 
 DocumentPage *DocumentPane::newPage()
 {
-    auto *fresh = new DocumentPage(m_profile, m_filter, this);
-    fresh->setServedForm([this](const QUrl &file) {
-        const ShownDocument document = m_source.open(file.toLocalFile());
-        return document.kind == ShownDocument::Kind::Page && !document.url.isLocalFile()
-                   ? document.url
-                   : QUrl();
+    auto *fresh = new DocumentPage(m_profile, m_filter, &m_console, this);
+    fresh->setLinkTaker([this, fresh](const QUrl &url, const QUrl &document) {
+        return takeLink(fresh, url, document);
     });
     // The reader's question about a link comes from the event loop too, as the print dialog.
     connect(fresh, &DocumentPage::outwardLinkFollowed, this, &DocumentPane::followOutwardLink,
@@ -158,9 +157,12 @@ void DocumentPane::present(const ShownDocument &document)
     case ShownDocument::Kind::Page:
         showCoursePage(document.url);
         break;
-    case ShownDocument::Kind::Archive:
-        newPage()->show(archiveHandler()->show(document.archive));
+    case ShownDocument::Kind::Archive: {
+        const QUrl root = archiveHandler()->show(document.archive);
+        m_console.showsArchive(root, document.file);
+        newPage()->show(root);
         break;
+    }
     case ShownDocument::Kind::Message:
         showMessage(document.title, document.text);
         break;
@@ -184,6 +186,61 @@ void DocumentPane::showCoursePage(const QUrl &url)
     newPage()->show(url);
 }
 
+bool DocumentPane::takeLink(DocumentPage *page, const QUrl &url, const QUrl &document)
+{
+    const QString file = courseFileOf(url, document);
+    if (file.isEmpty())
+        return false;
+    // A link between served pages stays with the engine, which the program serves apart from
+    // the window's thread, unless it leads to no page; a file from disk is taken where it lies
+    // under another name, is to be served or leads to no page.
+    const std::optional<ShownDocument> problem = m_source.problemWithReference(file);
+    if (!problem && !url.isLocalFile())
+        return false;
+    ShownDocument shown = problem ? *problem : m_source.follow(file);
+    switch (shown.kind) {
+    case ShownDocument::Kind::Archive:
+        return false;
+    case ShownDocument::Kind::Page:
+        if (shown.url == url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment))
+            return false;
+        if (url.hasQuery())
+            shown.url.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        if (url.hasFragment())
+            shown.url.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
+        break;
+    case ShownDocument::Kind::Message:
+        DocumentConsole::tell(file, shown.text);
+        break;
+    }
+    // Once the engine is done with this request, and only while the document that followed the
+    // link is the one shown.
+    QMetaObject::invokeMethod(
+        this,
+        [this, page = QPointer<DocumentPage>(page), key = page->documentKey(), shown] {
+            if (page && page == m_page && page->documentKey() == key)
+                present(shown);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+QString DocumentPane::courseFileOf(const QUrl &url, const QUrl &document) const
+{
+    // A link reaches the course as its page does: from disk the files on disk, served what the
+    // program serves.
+    if (url.isLocalFile())
+        return document.isLocalFile() ? m_course.find(url.toLocalFile()) : QString();
+    const QString course = QString::fromLatin1(CourseSchemeHandler::schemeName());
+    if (url.scheme() != course || document.scheme() != course || url.host() != document.host() ||
+        OldEngineEndpoint::isFor(url))
+        return {};
+    const QString inCourse = CourseSchemeHandler::pathInCourseOf(url);
+    if (inCourse.isEmpty())
+        return {};
+    return m_course.find(m_course.root() + QLatin1Char('/') + inCourse);
+}
+
 void DocumentPane::replaceStuckPage()
 {
     // Letting the stuck page go ends its renderer; the document comes in a page of its own.
@@ -193,13 +250,7 @@ void DocumentPane::replaceStuckPage()
 
 void DocumentPane::showMessage(const QString &title, const QString &text)
 {
-    const QString html =
-        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                       "<style>body{font-family:sans-serif;margin:2em;color:#000080}"
-                       "h1{font-size:1.4em}</style></head>"
-                       "<body><h1>%1</h1><p>%2</p></body></html>")
-            .arg(title.toHtmlEscaped(), text.toHtmlEscaped());
-    newPage()->showHtml(html);
+    newPage()->showHtml(MessagePage::html(title, text));
 }
 
 ArchiveSchemeHandler *DocumentPane::archiveHandler()
@@ -236,7 +287,7 @@ void DocumentPane::openModalDialog(QWebEngineUrlRequestJob *job, const QUrl &pag
     }
     // One dialog at a time, as a page waiting on one can ask for no other.
     endModalDialog();
-    m_modalDialog = new ModalDocumentDialog(m_profile, m_filter, job, this);
+    m_modalDialog = new ModalDocumentDialog(m_profile, m_filter, &m_console, job, this);
     m_memoryGuard->watch(m_modalDialog->page());
     m_modalDialog->open(page, arguments, dialogGeometry(ModalFeatures::sizeOf(features)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/pane/DocumentConsole.h"
 #include "navigation/pane/DocumentSource.h"
 #include "navigation/pane/UserGesture.h"
 
@@ -78,6 +79,8 @@ private:
     void showDocument(const QString &path);
     void present(const ShownDocument &document);
     void showCoursePage(const QUrl &url);
+    bool takeLink(DocumentPage *page, const QUrl &url, const QUrl &document);
+    QString courseFileOf(const QUrl &url, const QUrl &document) const;
     void replaceStuckPage();
     void showMessage(const QString &title, const QString &text);
     ArchiveSchemeHandler *archiveHandler();
@@ -98,6 +101,7 @@ private:
     QWebEngineProfile *m_profile;
     CourseFolder m_course;
     DocumentSource m_source;
+    DocumentConsole m_console;
     DocumentRequestFilter *m_filter = nullptr;
     DocumentPage *m_page = nullptr;
     ArchiveSchemeHandler *m_archiveHandler = nullptr;

@@ -2,8 +2,11 @@
 
 #include "navigation/pane/ArchiveSchemeHandler.h"
 #include "navigation/pane/CourseSchemeHandler.h"
+#include "navigation/pane/DocumentConsole.h"
+#include "navigation/pane/DocumentSource.h"
 #include "navigation/pane/RequestPurpose.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QUrl>
 
@@ -56,7 +59,7 @@ bool DocumentRequestFilter::allows(const QUrl &url, const QUrl &asker) const
     if (program && url == emptyFileUrl())
         return true;
     if (url.isLocalFile())
-        return (program || asker.isLocalFile()) && m_course.holds(url.toLocalFile());
+        return (program || asker.isLocalFile()) && m_course.holds(m_course.find(url.toLocalFile()));
     if (isServed(url))
         return program || (url.scheme() == asker.scheme() && url.host() == asker.host());
     return false;
@@ -67,8 +70,39 @@ void DocumentRequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info)
     const QUrl asker =
         askerOf(info.initiator(), info.firstPartyUrl(),
                 info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame);
-    if (!allows(info.requestUrl(), asker))
+    const QUrl url = info.requestUrl();
+    if (!allows(url, asker)) {
         info.block(true);
-    else if (isServed(info.requestUrl()))
+        if (url.isLocalFile() && asker.isLocalFile() && DocumentConsole::isTelling())
+            tellOfMissing(url);
+    } else if (isServed(url))
         RequestPurpose::mark(info);
+    else if (url.isLocalFile())
+        leadToRealName(info);
+}
+
+void DocumentRequestFilter::tellOfMissing(const QUrl &url) const
+{
+    // What a page from disk asks for in vain inside its course is told on the author's console,
+    // as the program's scheme tells it for old pages.
+    const QString found = m_course.find(url.toLocalFile());
+    if (found.isEmpty())
+        return;
+    if (const std::optional<ShownDocument> problem =
+            DocumentSource(m_course).problemWithReference(found))
+        DocumentConsole::tell(found, problem->text);
+}
+
+void DocumentRequestFilter::leadToRealName(QWebEngineUrlRequestInfo &info) const
+{
+    // A page from disk names its files as Windows found them, whatever their letter case; the
+    // engine gets the file under the name it has on disk, which the course holds (allows).
+    const QUrl url = info.requestUrl();
+    const QString found = m_course.find(url.toLocalFile());
+    if (found.isEmpty() || found == QDir::cleanPath(url.toLocalFile()))
+        return;
+    QUrl real = QUrl::fromLocalFile(found);
+    if (url.hasQuery())
+        real.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    info.redirect(real);
 }

@@ -10,7 +10,9 @@
 // page; a web archive's page loads the parts of its archive; nothing reaches a file outside the
 // course, another scheme or the network. The rule holds for the document as a whole, whatever
 // frame of it asks: a frame with no origin of its own (a data: frame, a sandboxed one) reaches
-// what its document reaches and no more.
+// what its document reaches and no more. A file a page from disk names in another letter case
+// than its own (or as one of a course unpacked with Windows backslashes) is loaded under its real
+// name, as the program's own scheme finds it for old pages.
 class DocumentRequestFilter : public QWebEngineUrlRequestInterceptor
 {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
 
 private:
     bool isServed(const QUrl &url) const;
+    void leadToRealName(QWebEngineUrlRequestInfo &info) const;
+    void tellOfMissing(const QUrl &url) const;
 
     CourseFolder m_course;
 };

@@ -24,9 +24,10 @@ constexpr int lastWordMs = 1000;
 
 ModalDocumentDialog::ModalDocumentDialog(QWebEngineProfile *profile,
                                          const DocumentRequestFilter *filter,
+                                         const DocumentConsole *console,
                                          QWebEngineUrlRequestJob *job, QWidget *parent)
     : QDialog(parent), m_job(job), m_view(new QWebEngineView(this)),
-      m_page(new DocumentPage(profile, filter, m_view))
+      m_page(new DocumentPage(profile, filter, console, m_view))
 {
     setWindowTitle(ScriptDialogs::title());
     setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+class DocumentConsole;
 class DocumentPage;
 class DocumentRequestFilter;
 class QWebEngineProfile;
@@ -22,7 +23,8 @@ class ModalDocumentDialog : public QDialog
 
 public:
     ModalDocumentDialog(QWebEngineProfile *profile, const DocumentRequestFilter *filter,
-                        QWebEngineUrlRequestJob *job, QWidget *parent);
+                        const DocumentConsole *console, QWebEngineUrlRequestJob *job,
+                        QWidget *parent);
     ~ModalDocumentDialog() override;
 
     // Shows page with its arguments (JSON, as the calling page gave them) at geometry.

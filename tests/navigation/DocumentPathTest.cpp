@@ -58,6 +58,18 @@ void DocumentPathTest::letterCaseFallback_data()
                                       << "lek/3.htm";
     QTest::newRow("missing keeps the listed name") << QStringList{"lab/1.htm"} << "lek\\3.htm"
                                                    << "lek/3.htm";
+    // Unpacked from a Windows zip by a tool that kept its backslashes.
+    QTest::newRow("backslash in the name") << QStringList{"LEK\\3.HTM"} << "lek\\3.htm"
+                                           << "LEK\\3.HTM";
+    QTest::newRow("backslashes a folder deep")
+        << QStringList{"LEK\\IMG\\RIS.PNG"} << "lek\\img\\ris.png"
+        << "LEK\\IMG\\RIS.PNG";
+    QTest::newRow("folder wins over the backslash name")
+        << QStringList{"lek/3.htm", "lek\\3.htm"} << "lek\\3.htm"
+        << "lek/3.htm";
+    QTest::newRow("backslash name below a real folder")
+        << QStringList{"lek/img\\ris.png"} << "LEK\\IMG\\RIS.PNG"
+        << "lek/img\\ris.png";
 }
 
 void DocumentPathTest::letterCaseFallback()
@@ -68,7 +80,8 @@ void DocumentPathTest::letterCaseFallback()
     QTemporaryDir course;
     QVERIFY(course.isValid());
     for (const QString &file : files) {
-        QVERIFY(QDir(course.path()).mkpath(file.section('/', 0, 0)));
+        if (file.contains('/'))
+            QVERIFY(QDir(course.path()).mkpath(file.section('/', 0, 0)));
         QFile document(course.filePath(file));
         QVERIFY(document.open(QIODevice::WriteOnly));
     }

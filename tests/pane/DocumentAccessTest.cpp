@@ -98,6 +98,10 @@ void DocumentAccessTest::filterAllows_data()
     const QString archive = QLatin1String(ArchiveSchemeHandler::schemeName()) + "://a1";
     QTest::newRow("the program opens a lesson") << lesson << "" << true;
     QTest::newRow("lesson loads its picture") << picture << "file:///" << true;
+    QTest::newRow("lesson loads its picture in another letter case")
+        << QUrl::fromLocalFile(m_course + "/LEK/IMG/A.PNG").toString() << "file:///" << true;
+    QTest::newRow("another letter case through a link that leads out")
+        << QUrl::fromLocalFile(m_course + "/lek/UP/secret.txt").toString() << "file:///" << false;
     QTest::newRow("lesson reads a file outside") << secret << "file:///" << false;
     QTest::newRow("lesson reads a system file") << "file:///etc/passwd"
                                                 << "file:///" << false;

@@ -43,6 +43,10 @@ void DocumentSourceTest::initTestCase()
           "<!DOCTYPE html><p>Урок 7</p>" + QByteArray(100000, ' ') +
               "<embed src=\"anim.SWF\" width=\"200\" height=\"150\">");
     write(course + QStringLiteral("/lek/anim.swf"), "FWS\x06");
+    write(course + QStringLiteral("/lek/8.htm"), "");
+    write(course + QStringLiteral("/lek/PAGE9.HTM"), "<!DOCTYPE html><p>Урок 9</p>");
+    // A course unpacked with its Windows backslashes, beside the folders of another.
+    write(course + QStringLiteral("/LAB\\1.HTM"), "<!DOCTYPE html><p>Работа 1</p>");
     QVERIFY(QFile::setPermissions(course + QStringLiteral("/lek/3.htm"), QFileDevice::WriteOwner));
     write(m_folder.path() + QStringLiteral("/elsewhere.htm"), "<p>чужой</p>");
     QVERIFY(QFile::link(m_folder.path() + QStringLiteral("/elsewhere.htm"),
@@ -51,46 +55,78 @@ void DocumentSourceTest::initTestCase()
                         course + QStringLiteral("/bilet/bil.mht")));
 }
 
+// A page's row names where it is shown: "disk:" and its file, or "served:" and its path in the
+// course; a message's row names the file it names.
 void DocumentSourceTest::course_data()
 {
     QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("followed");
     QTest::addColumn<ShownDocument::Kind>("kind");
     QTest::addColumn<QString>("says");
-    QTest::newRow("page") << "lek/1.htm" << ShownDocument::Kind::Page << "";
-    QTest::newRow("old-engine page") << "lek/5.htm" << ShownDocument::Kind::Page << "";
-    QTest::newRow("modern page with a movie far down")
-        << "lek/7.htm" << ShownDocument::Kind::Page << "";
-    QTest::newRow("movie") << "lek/anim.swf" << ShownDocument::Kind::Page << "";
-    QTest::newRow("archive") << "bilet/bil.mht" << ShownDocument::Kind::Archive << "";
-    QTest::newRow("missing") << "lek/6.htm" << ShownDocument::Kind::Message << "Документ не найден";
+    QTest::addColumn<QString>("shownAs");
+    const auto page = ShownDocument::Kind::Page;
+    const auto message = ShownDocument::Kind::Message;
+    QTest::newRow("page") << "lek/1.htm" << false << page << ""
+                          << "disk:lek/1.htm";
+    QTest::newRow("old-engine page") << "lek/5.htm" << false << page << ""
+                                     << "served:lek/5.htm";
+    QTest::newRow("modern page with a movie far down") << "lek/7.htm" << false << page << ""
+                                                       << "served:lek/7.htm";
+    QTest::newRow("movie") << "lek/anim.swf" << false << page << ""
+                           << "served:lek/anim.swf";
+    QTest::newRow("page in another letter case") << "lek/page9.htm" << true << page << ""
+                                                 << "disk:lek/PAGE9.HTM";
+    QTest::newRow("page named with backslashes") << "lab/1.htm" << false << page << ""
+                                                 << "served:LAB/1.HTM";
+    QTest::newRow("archive") << "bilet/bil.mht" << false << ShownDocument::Kind::Archive << ""
+                             << "";
+    QTest::newRow("missing") << "lek/6.htm" << false << message << "Документ не найденФайла «"
+                             << "lek/6.htm";
+    QTest::newRow("missing, followed by a link")
+        << "lek/6.htm" << true << message << "на который ссылается страница"
+        << "lek/6.htm";
     QTest::newRow("folder named like a document")
-        << "lek/2.htm" << ShownDocument::Kind::Message << "Документ не найден";
-    QTest::newRow("unreadable") << "lek/3.htm" << ShownDocument::Kind::Message
-                                << "нет прав на чтение";
+        << "lek/2.htm" << false << message << "это папка, а не файл"
+        << "lek/2.htm";
+    QTest::newRow("folder, followed by a link")
+        << "lek/2.htm" << true << message << "это папка, а не файл"
+        << "lek/2.htm";
+    QTest::newRow("empty page") << "lek/8.htm" << false << message << "Документ пуст"
+                                << "lek/8.htm";
+    QTest::newRow("unreadable") << "lek/3.htm" << false << message << "нет прав на чтение"
+                                << "lek/3.htm";
     QTest::newRow("link out of the course")
-        << "lek/4.htm" << ShownDocument::Kind::Message << "за пределы папки курса";
+        << "lek/4.htm" << false << message << "за пределы папки курса"
+        << "lek/4.htm";
 }
 
 void DocumentSourceTest::course()
 {
     QFETCH(QString, document);
+    QFETCH(bool, followed);
     QFETCH(ShownDocument::Kind, kind);
     QFETCH(QString, says);
+    QFETCH(QString, shownAs);
     const QString course = m_folder.path() + QStringLiteral("/course");
+    const DocumentSource source{CourseFolder(course)};
     const QString path = course + QLatin1Char('/') + document;
-    const ShownDocument shown = DocumentSource(CourseFolder(course)).open(path);
+    const ShownDocument shown = followed ? source.follow(path) : source.open(path);
     QCOMPARE(shown.kind, kind);
     QVERIFY2((shown.title + shown.text).contains(says), qPrintable(shown.title + shown.text));
     // A page written for the old engine or holding its plug-ins is served by the program, and
-    // so is a movie; any other page is shown from disk.
+    // so is a movie and a page whose folders are names with backslashes; any other page is
+    // shown from disk, under the name it has there.
     if (kind == ShownDocument::Kind::Page)
-        QCOMPARE(shown.url, document == QLatin1String("lek/1.htm")
-                                ? QUrl::fromLocalFile(path)
-                                : QUrl(QStringLiteral("zeran-course://course/") + document));
-    if (kind == ShownDocument::Kind::Archive)
+        QCOMPARE(shown.url, shownAs.startsWith(QLatin1String("disk:"))
+                                ? QUrl::fromLocalFile(course + QLatin1Char('/') + shownAs.mid(5))
+                                : QUrl(QStringLiteral("zeran-course://course/") + shownAs.mid(7)));
+    if (kind == ShownDocument::Kind::Archive) {
         QVERIFY(shown.archive && shown.archive->root().mimeType == "text/html");
+        QCOMPARE(shown.file, path);
+    }
     if (kind == ShownDocument::Kind::Message)
-        QVERIFY(shown.text.contains(path));
+        QVERIFY2(shown.text.contains(QStringLiteral("«%1/%2»").arg(course, shownAs)),
+                 qPrintable(shown.text));
 }
 
 void DocumentSourceTest::archiveRootsTheEngineShows_data()

@@ -144,6 +144,22 @@ QString ArchiveLocation::pathOf(const QString &location)
            (path.isEmpty() ? QStringLiteral("/") : path) + query;
 }
 
+QString ArchiveLocation::locationOf(const QString &pathAndQuery)
+{
+    const QString text = textOf(QByteArray::fromPercentEncoding(pathAndQuery.toUtf8()));
+    if (text.startsWith(rawFolder))
+        return text.mid(rawFolder.size());
+    const QString scheme = text.section(QLatin1Char('/'), 1, 1);
+    const QString rest = text.section(QLatin1Char('/'), 2);
+    if (scheme == QLatin1String("rel"))
+        return rest;
+    if (scheme == QLatin1String("cid"))
+        return QLatin1String("cid:") + rest;
+    if (scheme == QLatin1String("file") && rest.startsWith(QLatin1String("localhost/")))
+        return QLatin1String("file:///") + rest.mid(10);
+    return scheme + QLatin1String("://") + rest;
+}
+
 QString ArchiveLocation::pathOfContentId(const QString &contentId)
 {
     QString id = contentId.trimmed();

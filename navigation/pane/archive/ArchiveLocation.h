@@ -21,6 +21,11 @@ public:
     // The path of a resolved location; empty for locations no part can have (data:, about:, ...).
     static QString pathOf(const QString &location);
 
+    // The location a path stands for, as a person reads it (escapes undone): the way back from
+    // pathOf, for telling which part of an archive something came from. "/rel/" paths give
+    // their relative location, "/raw/" ones the exact text.
+    static QString locationOf(const QString &pathAndQuery);
+
     // The path of the part with this Content-ID (angle brackets allowed).
     static QString pathOfContentId(const QString &contentId);
 

@@ -26,6 +26,8 @@ private slots:
     void resolvesAgainstBase_data();
     void resolvesAgainstBase();
     void ignoresLocationsWithoutPlace();
+    void readsBackTheLocation_data();
+    void readsBackTheLocation();
 };
 
 void ArchiveLocationTest::namesSamePart_data()
@@ -134,6 +136,36 @@ void ArchiveLocationTest::ignoresLocationsWithoutPlace()
     QVERIFY(ArchiveLocation::pathOf(QStringLiteral("data:image/png;base64,AAAA")).isEmpty());
     QVERIFY(ArchiveLocation::pathOf(QStringLiteral("about:blank")).isEmpty());
     QVERIFY(ArchiveLocation::pathOfContentId(QStringLiteral("<>")).isEmpty());
+}
+
+void ArchiveLocationTest::readsBackTheLocation_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("web page") << "http://h/dir/quiz.html"
+                              << "http://h/dir/quiz.html";
+    QTest::newRow("port and query") << "http://h:8080/a.css?v=1"
+                                    << "http://h:8080/a.css?v=1";
+    QTest::newRow("Windows file") << "C:\\Курс\\Тест 1.htm"
+                                  << "file:///C:/Курс/Тест 1.htm";
+    QTest::newRow("shared folder") << "file://server/share/a.htm"
+                                   << "file://server/share/a.htm";
+    QTest::newRow("content id") << "cid:part1@example"
+                                << "cid:part1@example";
+    QTest::newRow("relative") << "img/ris.png"
+                              << "img/ris.png";
+    QTest::newRow("no URL") << "http://localhost:(port)/data/base.css"
+                            << "http://localhost:(port)/data/base.css";
+}
+
+// The part an author is told about is the part the archive names.
+void ArchiveLocationTest::readsBackTheLocation()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, readBack);
+    QCOMPARE(ArchiveLocation::locationOf(
+                 ArchiveLocation::pathOf(ArchiveLocation::resolve(location, QString()))),
+             readBack);
 }
 
 QTEST_APPLESS_MAIN(ArchiveLocationTest)
