@@ -70,13 +70,6 @@
         defineValue(xmlDocument, 'load', function load(url) {
             const address = absoluteUrl(url);
             const request = new XMLHttpRequest();
-            const finish = () => {
-                const arrived = request.status === 200 || (request.status === 0 && request.responseText);
-                const loaded = arrived ? fillXmlDocument(xmlDocument, request.responseText, address)
-                                       : notFound(address);
-                setReadyState(xmlDocument, 4);
-                return loaded;
-            };
             const notFound = where => {
                 xmlDocument.parseError = Object.assign(noParseError(), {
                     errorCode: xmlNotFound,
@@ -84,6 +77,13 @@
                     url: where,
                 });
                 return false;
+            };
+            const finish = () => {
+                const arrived = request.status === 200 || (request.status === 0 && request.responseText);
+                const loaded = arrived ? fillXmlDocument(xmlDocument, request.responseText, address)
+                                       : notFound(address);
+                setReadyState(xmlDocument, 4);
+                return loaded;
             };
             setReadyState(xmlDocument, 1);
             request.open('GET', address, Boolean(xmlDocument.async));
@@ -147,8 +147,25 @@
         return prefix => namespaces[prefix] || null;
     }
 
-    // An XML data island stands for its document.
+    // An XML data island stands for its document, made once from what the program kept of its
+    // XML in a script element inside the island, or read from its src=.
     const islandDocuments = new WeakMap();
+    function islandDocument(island) {
+        if (!islandDocuments.has(island)) {
+            const xmlDocument = newXmlDocument();
+            islandDocuments.set(island, xmlDocument);
+            const src = island.getAttribute('src');
+            if (src) {
+                xmlDocument.async = false;
+                xmlDocument.load(src);
+            } else {
+                const raw = island.querySelector('script[type="text/x-zeran-xml"]');
+                xmlDocument.loadXML(raw ? raw.text.trim() : '');
+            }
+        }
+        return islandDocuments.get(island);
+    }
+
     function contextOf(node) {
         return node.localName === 'xml' && node.namespaceURI === 'http://www.w3.org/1999/xhtml'
             ? islandDocument(node) : node;
