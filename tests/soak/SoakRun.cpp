@@ -4,6 +4,7 @@
 #include "navigation/pane/DocumentPane.h"
 #include "shell/main.h"
 #include "support/ProcessTreeMemory.h"
+#include "support/Wait.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -22,6 +23,8 @@ constexpr double memoryGrowthAllowed = 1.10;
 constexpr int settlesInLongRun = 50;
 constexpr int leastSettleInterval = 50;
 constexpr int loadTimeoutMs = 20000;
+// How long the user reading a document waits for it to be shown.
+constexpr int readingTimeMs = 5000;
 constexpr int progressEvery = 1000;
 // A pane that stops answering makes every later wait run into its time limit; a few such
 // failures say enough.
@@ -29,7 +32,13 @@ constexpr int failuresToStop = 3;
 } // namespace
 
 SoakRun::SoakRun(TForm1 &window, TForm2 &about, const Plan &plan)
-    : m_parts(window), m_plan(plan), m_user(window, about, plan.seed), m_ledger(m_parts.Wb)
+    : m_parts(window), m_plan(plan),
+      m_user(window, about, plan.seed, [this] { m_ledger.waitUntilShown(readingTimeMs); }),
+      m_ledger(m_parts.Wb),
+      m_reader(m_user, m_ledger, m_parts.Wb, ~plan.seed, [this](const QString &what) {
+          fail(what);
+          printTrail();
+      })
 {}
 
 bool SoakRun::run()
@@ -85,22 +94,41 @@ void SoakRun::settle(int done)
              .arg(unsettledReason(), m_parts.Wb->url().toString(),
                   m_parts.Wb->page()->isLoading() ? QStringLiteral("loading")
                                                   : QStringLiteral("not loading")));
+    printTrail();
+}
+
+void SoakRun::printTrail() const
+{
     for (const QString &event : m_ledger.trail())
         std::printf("    %s\n", qPrintable(event));
 }
 
 QString SoakRun::unsettledReason() const
 {
+    if (DialogReader::anyShown())
+        return QStringLiteral("still showed a dialog");
     if (!m_ledger.lastSettleTimedOut())
         return QStringLiteral("ended on a failed load");
     return m_ledger.waitingForAnswer() ? QStringLiteral("did not answer the last request")
                                        : QStringLiteral("was still loading");
 }
 
+bool SoakRun::settleWithoutDialogs()
+{
+    // The reader closes whatever comes up at once, the pane's document included, until the
+    // pane has settled with no dialog open.
+    m_reader.setHurried(true);
+    const bool settled = m_ledger.settle(loadTimeoutMs) &&
+                         Wait::until([] { return !DialogReader::anyShown(); }, loadTimeoutMs);
+    m_reader.setHurried(false);
+    return settled;
+}
+
 qint64 SoakRun::settledMemory()
 {
-    // Once the pane has shown its document and the engine has had a moment to tidy up.
-    m_ledger.settle(loadTimeoutMs);
+    // Once the pane has shown its document with no dialog open (no dialog's renderer counts),
+    // and the engine has had a moment to tidy up.
+    settleWithoutDialogs();
     QTest::qWait(1000);
     return ProcessTreeMemory::pssKiB(QCoreApplication::applicationPid());
 }
@@ -108,7 +136,7 @@ qint64 SoakRun::settledMemory()
 void SoakRun::finalRequest()
 {
     m_parts.N3->trigger();
-    if (!m_ledger.settle(loadTimeoutMs))
+    if (!settleWithoutDialogs())
         fail(QStringLiteral("after the final request the pane %1").arg(unsettledReason()));
     const int accounted = m_ledger.answered() + m_ledger.superseded();
     if (accounted != m_ledger.requests() || m_ledger.waitingForAnswer())
@@ -121,11 +149,15 @@ void SoakRun::report()
 {
     for (auto it = m_user.done().cbegin(); it != m_user.done().cend(); ++it)
         std::printf("  %6d %s\n", it.value(), qPrintable(RandomUser::nameOf(it.key())));
-    std::printf("document requests: %d (answered %d, superseded by the next %d); "
-                "settled %d times, the slowest time in %.1f s\n",
-                m_ledger.requests(), m_ledger.answered(), m_ledger.superseded(), m_settles,
-                m_slowestSettleMs / 1000.0);
+    std::printf("document requests: %d (answered %d, %d of them with a dialog on the way; "
+                "superseded by the next %d); settled %d times, the slowest time in %.1f s\n",
+                m_ledger.requests(), m_ledger.answered(), m_ledger.answeredAfterDialog(),
+                m_ledger.superseded(), m_settles, m_slowestSettleMs / 1000.0);
     std::printf("renderer process ended %d times\n", m_ledger.rendererEnds());
+    m_reader.report();
+    // The soak's course asks at every turn: a run without a dialog did not run what it should.
+    if (m_reader.seen().isEmpty())
+        fail(QStringLiteral("no dialog came up"));
     if (!judgesMemory()) {
         std::printf("memory of all processes: %lld KiB at the end (not judged in a run under "
                     "%d actions)\n",
