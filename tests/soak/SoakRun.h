@@ -34,13 +34,20 @@ private:
     static void progress(int done, const QElapsedTimer &clock);
     void settle(int done);
     QString unsettledReason() const;
-    qint64 settledMemory();
+    struct Memory
+    {
+        qint64 ownKiB = 0;
+        qint64 pssKiB = 0;
+    };
+    Memory settledMemory();
     bool settleWithoutDialogs();
     void finalRequest();
     void report();
     void printTrail() const;
     void fail(const QString &what);
 
+    TForm1 &m_window;
+    TForm2 &m_about;
     const MainWindowParts m_parts;
     const Plan m_plan;
     RandomUser m_user;
@@ -48,7 +55,7 @@ private:
     DialogReader m_reader;
     int m_settles = 0;
     qint64 m_slowestSettleMs = 0;
-    qint64 m_baselineKiB = 0;
-    qint64 m_endKiB = 0;
+    Memory m_baseline;
+    Memory m_end;
     QStringList m_failures;
 };
