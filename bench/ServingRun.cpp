@@ -103,13 +103,13 @@ int main(int, char *argv[])
         for (const QString &name :
              {QStringLiteral("movie-%1.swf").arg(mb), QStringLiteral("lecture-%1.wav").arg(mb)}) {
             Wait::until([] { return false; }, 1000);
-            const qint64 restKiB = ProcessTreeMemory::pssOf(program);
+            const qint64 restKiB = ProcessTreeMemory::ownPssOf(program);
             qint64 peakKiB = restKiB;
             PageProbe::evaluate(pane.page(), QStringLiteral("readWhole('%1'); true").arg(name));
             QString report;
             Wait::until(
                 [&] {
-                    peakKiB = std::max(peakKiB, ProcessTreeMemory::pssOf(program));
+                    peakKiB = std::max(peakKiB, ProcessTreeMemory::ownPssOf(program));
                     report = PageProbe::evaluate(pane.page(), QStringLiteral("window.report"), 1000)
                                  .toString();
                     return !report.isEmpty();

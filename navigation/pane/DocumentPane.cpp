@@ -173,10 +173,12 @@ void DocumentPane::showCoursePage(const QUrl &url)
 {
     // A course page after another, or after a message of the program's own, keeps the page
     // and its view, which makes it quick; an archive's page is let go with its renderer, and so
-    // is a page that asked for dialogs in a loop, as it would hold the next document, and one
+    // is a page that asked for dialogs in a loop, as it would hold the next document, one that
+    // asks its reader, whose question would hold it too and goes with its document, and one
     // that played a movie, whose emulator would hold its memory.
     const QUrl shown = m_page ? m_page->document() : QUrl();
-    if (m_page && !m_page->askedBeyondItsDialogs() && !m_page->playedMovie() &&
+    if (m_page && !m_page->askedBeyondItsDialogs() && !m_page->isAskingReader() &&
+        !m_page->playedMovie() &&
         (shown.isLocalFile() || shown.isEmpty() ||
          shown.scheme() == QLatin1String(CourseSchemeHandler::schemeName()))) {
         m_page->show(url);
@@ -243,6 +245,13 @@ QString DocumentPane::courseFileOf(const QUrl &url, const QUrl &document) const
 
 void DocumentPane::replaceStuckPage()
 {
+    // A page whose script waits on its dialog waits on the reader, as one asking a question
+    // does: it is looked at again later. The dialog is the document's, as the next document
+    // ends it.
+    if (m_modalDialog) {
+        m_stuckWatch->watch(m_page);
+        return;
+    }
     // Letting the stuck page go ends its renderer; the document comes in a page of its own.
     const QUrl document = m_page->document();
     newPage()->show(document);

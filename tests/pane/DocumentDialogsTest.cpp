@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,15 +43,26 @@ public:
     // The last question of a document the reader saw and left open.
     const QPointer<QMessageBox> &leftOpen() const { return m_leftOpen; }
     int questionsLeftOpen() const { return m_questionsLeftOpen; }
+    // Questions left open that the program did not end within a while, which the reader closed
+    // then: while a question is open, the test waits inside its event loop.
+    int questionsOutstaying() const { return m_questionsOutstaying; }
 
 private:
+    static constexpr int leftOpenAtMostMs = 10000;
+
     void look()
     {
         if (m_closing == Closing::LeftOpen) {
             auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (question && question != m_leftOpen)
+            if (question && question != m_leftOpen) {
                 ++m_questionsLeftOpen;
+                m_leftOpenSince.start();
+            }
             m_leftOpen = question;
+            if (question && m_leftOpenSince.hasExpired(leftOpenAtMostMs)) {
+                ++m_questionsOutstaying;
+                question->reject();
+            }
             return;
         }
         QWidget *dialog = QApplication::activeModalWidget();
@@ -113,7 +125,9 @@ private:
     QTimer m_timer;
     QPointer<QWidget> m_last;
     QPointer<QMessageBox> m_leftOpen;
+    QElapsedTimer m_leftOpenSince;
     int m_questionsLeftOpen = 0;
+    int m_questionsOutstaying = 0;
     Closing m_closing = Closing::Enter;
     int m_seen = 0;
 };
@@ -133,6 +147,8 @@ private slots:
     void busyDialogClosedByTheReader();
     void chainOfDialogsEndsWithItsDocument_data();
     void chainOfDialogsEndsWithItsDocument();
+    void dialogAskedAsItLoadsWaitsForTheReader();
+    void nextDocumentComesWhileAQuestionIsOpen_data();
     void nextDocumentComesWhileAQuestionIsOpen();
     void lessonLeftAsksForNothing();
 
@@ -203,6 +219,11 @@ void DocumentDialogsTest::writeCourse()
                             "<html><body onload=\"setTimeout(function () { "
                             "showModalDialog('chain-later.htm'); }, 300)\"><p>Звено</p>"
                             "</body></html>"));
+    // A laboratory work that opens its dialog as it loads, and goes on with the dialog's answer.
+    QVERIFY(TestFile::write(course + QStringLiteral("/lab/7.htm"),
+                            "<html><body><p>Вопрос при входе</p><script>window.onload = "
+                            "function () { window.answer = String(showModalDialog('answer.htm')); "
+                            "};</script></body></html>"));
     // A lesson that asks for a dialog as soon as the reader leaves it, while the next lesson is
     // on its way.
     QVERIFY(TestFile::write(course + QStringLiteral("/lab/5.htm"),
@@ -218,10 +239,11 @@ void DocumentDialogsTest::writeCourse()
     };
     QVERIFY(TestFile::write(course + QStringLiteral("/Test/test.mht"),
                             archive(page({}, "onclick", "alert('Верно!')"))));
-    // Tickets that greet the reader before their page has loaded.
-    QVERIFY(TestFile::write(course + QStringLiteral("/Test/welcome.mht"),
-                            archive("<html><body><script>alert('Добро пожаловать!')</script>"
-                                    "<p>Билеты</p></body></html>")));
+    // Tickets and a laboratory work that greet the reader before their page has loaded.
+    const QByteArray greeting =
+        "<html><body><script>alert('Добро пожаловать!')</script><p>Приветствие</p></body></html>";
+    QVERIFY(TestFile::write(course + QStringLiteral("/Test/welcome.mht"), archive(greeting)));
+    QVERIFY(TestFile::write(course + QStringLiteral("/lab/6.htm"), greeting));
 }
 
 void DocumentDialogsTest::initTestCase()
@@ -362,15 +384,43 @@ void DocumentDialogsTest::chainOfDialogsEndsWithItsDocument()
     }
 }
 
-// The reader asks for a lesson right after the tickets, whose page greets the reader before it
-// has loaded: the lesson comes while the greeting is still open, in a page of its own. The
-// greeting goes with the tickets' page, and the lesson shows.
-void DocumentDialogsTest::nextDocumentComesWhileAQuestionIsOpen()
+// From a lesson, the reader opens a laboratory work whose dialog comes as it loads, and takes
+// their time over the dialog. The work's page waits for the reader: the dialog stays, and so does
+// the page, which is not taken for one whose script never returns; once the reader has closed the
+// dialog, the work loads to its end with the dialog's answer.
+void DocumentDialogsTest::dialogAskedAsItLoadsWaitsForTheReader()
 {
     m_reader.closeWith(Closing::LeftOpen);
+    QVERIFY(m_fixture->open(m_folder.path() + QStringLiteral("/lek/1.htm")));
+    m_pane->openDocument(m_folder.path() + QStringLiteral("/lab/7.htm"));
+    QVERIFY(Wait::until([this] { return m_pane->modalDialog(); }, 20000));
+    const QPointer<ModalDocumentDialog> dialog = m_pane->modalDialog();
+    QWebEnginePage *const page = m_pane->page();
+    QVERIFY(!Wait::until([&] { return !dialog || m_pane->page() != page; }, 3000));
+    QVERIFY(LoadWait::after(m_pane, [&] { CloseButton::press(dialog); }));
+    QCOMPARE(m_pane->page(), page);
+    QCOMPARE(evaluate(QStringLiteral("typeof window.answer")).toString(), QStringLiteral("string"));
+}
+
+void DocumentDialogsTest::nextDocumentComesWhileAQuestionIsOpen_data()
+{
+    QTest::addColumn<QString>("greeting");
+    QTest::newRow("tickets") << "Test/welcome.mht";
+    QTest::newRow("laboratory work, in the lesson's page") << "lab/6.htm";
+}
+
+// From a lesson, the reader asks for a document that greets the reader before its page has
+// loaded, and right after it for a lesson: the lesson comes while the greeting is still open, in
+// a page of its own. The greeting goes with its document, and the lesson shows.
+void DocumentDialogsTest::nextDocumentComesWhileAQuestionIsOpen()
+{
+    QFETCH(QString, greeting);
+    m_reader.closeWith(Closing::LeftOpen);
+    QVERIFY(m_fixture->open(m_folder.path() + QStringLiteral("/lek/1.htm")));
     const int questionsBefore = m_reader.questionsLeftOpen();
-    QVERIFY(LoadWait::after(m_pane, [this] {
-        m_pane->openDocument(m_folder.path() + QStringLiteral("/Test/welcome.mht"));
+    const int outstayingBefore = m_reader.questionsOutstaying();
+    QVERIFY(LoadWait::after(m_pane, [&] {
+        m_pane->openDocument(m_folder.path() + QLatin1Char('/') + greeting);
         m_pane->openDocument(m_folder.path() + QStringLiteral("/lek/2.htm"));
     }));
     QVERIFY(Wait::until(
@@ -380,6 +430,7 @@ void DocumentDialogsTest::nextDocumentComesWhileAQuestionIsOpen()
         },
         20000));
     QCOMPARE(m_reader.questionsLeftOpen(), questionsBefore + 1);
+    QCOMPARE(m_reader.questionsOutstaying(), outstayingBefore);
     QVERIFY(Wait::until([this] { return m_reader.leftOpen().isNull(); }, 5000));
     QVERIFY(!QApplication::activeModalWidget());
 }

@@ -40,6 +40,14 @@ void DocumentRequestLedger::requested(const QString &path)
     if (m_waiting)
         ++m_superseded;
     m_waiting = true;
+    m_dialogOnTheWay = false;
+}
+
+void DocumentRequestLedger::dialogShown(const QString &kind)
+{
+    record(QStringLiteral("dialog shown: ") + kind);
+    if (m_waiting)
+        m_dialogOnTheWay = true;
 }
 
 void DocumentRequestLedger::finished(bool ok)
@@ -48,6 +56,8 @@ void DocumentRequestLedger::finished(bool ok)
     // below still waits for the pane to stop loading, so its last report is the last request's.
     if (m_waiting) {
         ++m_answered;
+        if (m_dialogOnTheWay)
+            ++m_answeredAfterDialog;
         m_waiting = false;
     }
     m_lastLoadSucceeded = ok;
@@ -63,6 +73,11 @@ void DocumentRequestLedger::record(const QString &event)
     m_trail << QStringLiteral("%1 ms %2").arg(m_clock.elapsed()).arg(event);
 }
 
+bool DocumentRequestLedger::waitUntilShown(int timeoutMs)
+{
+    return Wait::until([this] { return !m_waiting && !m_pane->page()->isLoading(); }, timeoutMs);
+}
+
 bool DocumentRequestLedger::settle(int timeoutMs)
 {
     // A load cut short may report its end before the pane reports the start of the next one;
@@ -70,8 +85,7 @@ bool DocumentRequestLedger::settle(int timeoutMs)
     constexpr int quietMs = 300;
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (!Wait::until([this] { return !m_waiting && !m_pane->page()->isLoading(); },
-                         int(deadline.remainingTime())))
+        if (!waitUntilShown(int(deadline.remainingTime())))
             break;
         const int startsBefore = m_loadsStarted;
         QTest::qWait(quietMs);

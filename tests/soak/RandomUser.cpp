@@ -1,7 +1,9 @@
 #include "soak/RandomUser.h"
 
 #include "navigation/CourseTree.h"
+#include "navigation/pane/DocumentPane.h"
 #include "shell/main.h"
+#include "soak/WindowClick.h"
 #include "support/TreeClicks.h"
 
 #include <QAction>
@@ -9,6 +11,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -16,15 +20,19 @@ using Action = RandomUser::Action;
 
 // How often each action comes, relative to the others: mostly what a student does most.
 const std::pair<Action, int> weights[] = {
-    {Action::ClickEntry, 40}, {Action::ClickEmptySpace, 6},
-    {Action::SwitchPage, 12}, {Action::Tickets, 8},
-    {Action::Tests, 8},       {Action::ShowAbout, 6},
-    {Action::HideAbout, 6},   {Action::MaximizeOrRestore, 6},
+    {Action::ClickEntry, 40},   {Action::ClickEmptySpace, 6},
+    {Action::ClickDocument, 6}, {Action::AnswerDocument, 8},
+    {Action::SwitchPage, 12},   {Action::Tickets, 8},
+    {Action::Tests, 8},         {Action::ShowAbout, 6},
+    {Action::HideAbout, 6},     {Action::MaximizeOrRestore, 6},
 };
+
+// The ways of choosing a document.
+const Action choices[] = {Action::ClickEntry, Action::Tickets, Action::Tests};
 } // namespace
 
-RandomUser::RandomUser(TForm1 &window, QWidget &about, quint32 seed)
-    : m_window(window), m_parts(window), m_about(about), m_random(seed)
+RandomUser::RandomUser(TForm1 &window, QWidget &about, quint32 seed, std::function<void()> read)
+    : m_window(window), m_parts(window), m_about(about), m_read(std::move(read)), m_random(seed)
 {}
 
 RandomUser::Action RandomUser::act()
@@ -34,6 +42,22 @@ RandomUser::Action RandomUser::act()
     ++m_done[action];
     ++m_actionsDone;
     return action;
+}
+
+RandomUser::Action RandomUser::chooseDocument(QRandomGenerator &random)
+{
+    const Action choice = choices[random.bounded(int(std::size(choices)))];
+    if (choice == Action::ClickEntry) {
+        // Through the window system, which refuses it while a script dialog is open.
+        CourseTree *tree = shownTree();
+        const int row = random.bounded(tree->topLevelItemCount());
+        WindowClick::at(tree->viewport(), tree->visualItemRect(tree->topLevelItem(row)).center());
+    } else {
+        perform(choice);
+    }
+    ++m_done[choice];
+    ++m_actionsDone;
+    return choice;
 }
 
 RandomUser::Action RandomUser::pick()
@@ -57,6 +81,11 @@ void RandomUser::perform(Action action)
         return clickEntry();
     case Action::ClickEmptySpace:
         return clickEmptySpace();
+    case Action::ClickDocument:
+        return clickDocument();
+    case Action::AnswerDocument:
+        m_read();
+        return clickDocument();
     case Action::SwitchPage:
         return switchPage();
     case Action::Tickets:
@@ -80,6 +109,10 @@ QString RandomUser::nameOf(Action action)
         return QStringLiteral("tree entry clicked");
     case Action::ClickEmptySpace:
         return QStringLiteral("empty tree space clicked");
+    case Action::ClickDocument:
+        return QStringLiteral("document clicked");
+    case Action::AnswerDocument:
+        return QStringLiteral("document read, then clicked");
     case Action::SwitchPage:
         return QStringLiteral("tab page switched");
     case Action::Tickets:
@@ -113,6 +146,15 @@ void RandomUser::clickEmptySpace()
     const QRect last = tree->visualItemRect(tree->topLevelItem(tree->topLevelItemCount() - 1));
     const int below = (last.bottom() + tree->viewport()->height()) / 2;
     TreeClicks::at(tree, QPoint(last.center().x(), below));
+}
+
+void RandomUser::clickDocument()
+{
+    // The engine's own widget takes the reader's input, once the pane has shown a page.
+    QWidget *input = m_parts.Wb->focusProxy() ? m_parts.Wb->focusProxy() : m_parts.Wb;
+    const int x = m_random.bounded(std::max(1, input->width()));
+    const int y = m_random.bounded(std::max(1, input->height()));
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(x, y));
 }
 
 void RandomUser::switchPage()

@@ -4,6 +4,7 @@
 #include "navigation/pane/DocumentPane.h"
 #include "shell/main.h"
 #include "support/ProcessTreeMemory.h"
+#include "support/Wait.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -12,9 +13,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 constexpr int memoryBaselineAt = 500;
+// AddressSanitizer holds freed memory back for a while to catch its use, more of it as the run
+// goes on: the memory of a sanitizer build tells nothing of what the program keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool memoryTellsWhatIsKept = false;
+#else
+constexpr bool memoryTellsWhatIsKept = true;
+#endif
 constexpr int leastActionsForMemory = 2000;
 constexpr double memoryGrowthAllowed = 1.10;
 // Now and then the run waits for the pane to settle, so that not every request is superseded by
@@ -22,6 +31,8 @@ constexpr double memoryGrowthAllowed = 1.10;
 constexpr int settlesInLongRun = 50;
 constexpr int leastSettleInterval = 50;
 constexpr int loadTimeoutMs = 20000;
+// How long the user reading a document waits for it to be shown.
+constexpr int readingTimeMs = 5000;
 constexpr int progressEvery = 1000;
 // A pane that stops answering makes every later wait run into its time limit; a few such
 // failures say enough.
@@ -29,7 +40,13 @@ constexpr int failuresToStop = 3;
 } // namespace
 
 SoakRun::SoakRun(TForm1 &window, TForm2 &about, const Plan &plan)
-    : m_parts(window), m_plan(plan), m_user(window, about, plan.seed), m_ledger(m_parts.Wb)
+    : m_window(window), m_about(about), m_parts(window), m_plan(plan),
+      m_user(window, about, plan.seed, [this] { m_ledger.waitUntilShown(readingTimeMs); }),
+      m_ledger(m_parts.Wb),
+      m_reader(m_user, m_ledger, m_parts.Wb, ~plan.seed, [this](const QString &what) {
+          fail(what);
+          printTrail();
+      })
 {}
 
 bool SoakRun::run()
@@ -43,12 +60,12 @@ bool SoakRun::run()
         if (done % settleEvery() == 0)
             settle(done);
         if (done == memoryBaselineAt && judgesMemory())
-            m_baselineKiB = settledMemory();
+            m_baseline = settledMemory();
         if (done % progressEvery == 0)
             progress(done, clock);
     }
     finalRequest();
-    m_endKiB = settledMemory();
+    m_end = settledMemory();
     std::printf("%d actions in %.1f s\n", m_user.actionsDone(), clock.elapsed() / 1000.0);
     report();
     return m_failures.isEmpty();
@@ -61,7 +78,7 @@ int SoakRun::settleEvery() const
 
 bool SoakRun::judgesMemory() const
 {
-    return m_plan.actions >= leastActionsForMemory;
+    return memoryTellsWhatIsKept && m_plan.actions >= leastActionsForMemory;
 }
 
 void SoakRun::progress(int done, const QElapsedTimer &clock)
@@ -85,30 +102,56 @@ void SoakRun::settle(int done)
              .arg(unsettledReason(), m_parts.Wb->url().toString(),
                   m_parts.Wb->page()->isLoading() ? QStringLiteral("loading")
                                                   : QStringLiteral("not loading")));
+    printTrail();
+}
+
+void SoakRun::printTrail() const
+{
     for (const QString &event : m_ledger.trail())
         std::printf("    %s\n", qPrintable(event));
 }
 
 QString SoakRun::unsettledReason() const
 {
+    if (DialogReader::anyShown())
+        return QStringLiteral("still showed a dialog");
     if (!m_ledger.lastSettleTimedOut())
         return QStringLiteral("ended on a failed load");
     return m_ledger.waitingForAnswer() ? QStringLiteral("did not answer the last request")
                                        : QStringLiteral("was still loading");
 }
 
-qint64 SoakRun::settledMemory()
+bool SoakRun::settleWithoutDialogs()
 {
-    // Once the pane has shown its document and the engine has had a moment to tidy up.
-    m_ledger.settle(loadTimeoutMs);
+    // The reader closes whatever comes up at once, the pane's document included, until the
+    // pane has settled with no dialog open.
+    m_reader.setHurried(true);
+    const bool settled = m_ledger.settle(loadTimeoutMs) &&
+                         Wait::until([] { return !DialogReader::anyShown(); }, loadTimeoutMs);
+    m_reader.setHurried(false);
+    return settled;
+}
+
+SoakRun::Memory SoakRun::settledMemory()
+{
+    // Always in the same state: the window maximized as it started, without the About window,
+    // the tests shown with no dialog (no dialog's renderer counts), once the engine has had a
+    // moment to tidy up. Freed memory the allocator keeps counts as the program's own until it
+    // is given back.
+    m_window.showMaximized();
+    m_about.close();
+    m_parts.N3->trigger();
+    settleWithoutDialogs();
     QTest::qWait(1000);
-    return ProcessTreeMemory::pssKiB(QCoreApplication::applicationPid());
+    malloc_trim(0);
+    const qint64 pid = QCoreApplication::applicationPid();
+    return {ProcessTreeMemory::ownPssKiB(pid), ProcessTreeMemory::pssKiB(pid)};
 }
 
 void SoakRun::finalRequest()
 {
     m_parts.N3->trigger();
-    if (!m_ledger.settle(loadTimeoutMs))
+    if (!settleWithoutDialogs())
         fail(QStringLiteral("after the final request the pane %1").arg(unsettledReason()));
     const int accounted = m_ledger.answered() + m_ledger.superseded();
     if (accounted != m_ledger.requests() || m_ledger.waitingForAnswer())
@@ -121,21 +164,32 @@ void SoakRun::report()
 {
     for (auto it = m_user.done().cbegin(); it != m_user.done().cend(); ++it)
         std::printf("  %6d %s\n", it.value(), qPrintable(RandomUser::nameOf(it.key())));
-    std::printf("document requests: %d (answered %d, superseded by the next %d); "
-                "settled %d times, the slowest time in %.1f s\n",
-                m_ledger.requests(), m_ledger.answered(), m_ledger.superseded(), m_settles,
-                m_slowestSettleMs / 1000.0);
+    std::printf("document requests: %d (answered %d, %d of them with a dialog on the way; "
+                "superseded by the next %d); settled %d times, the slowest time in %.1f s\n",
+                m_ledger.requests(), m_ledger.answered(), m_ledger.answeredAfterDialog(),
+                m_ledger.superseded(), m_settles, m_slowestSettleMs / 1000.0);
     std::printf("renderer process ended %d times\n", m_ledger.rendererEnds());
+    m_reader.report();
+    // The soak's course asks at every turn: a run without a dialog did not run what it should.
+    if (m_reader.seen().isEmpty())
+        fail(QStringLiteral("no dialog came up"));
     if (!judgesMemory()) {
-        std::printf("memory of all processes: %lld KiB at the end (not judged in a run under "
-                    "%d actions)\n",
-                    m_endKiB, leastActionsForMemory);
+        const QString why =
+            memoryTellsWhatIsKept
+                ? QStringLiteral("in a run under %1 actions").arg(leastActionsForMemory)
+                : QStringLiteral("under AddressSanitizer");
+        std::printf("memory of all processes: their own %lld KiB, with the files they map %lld "
+                    "KiB at the end (not judged %s)\n",
+                    m_end.ownKiB, m_end.pssKiB, qPrintable(why));
         return;
     }
-    const double growth = double(m_endKiB) / double(m_baselineKiB);
-    std::printf("memory of all processes: %lld KiB after %d actions, %lld KiB at the end "
-                "(%.3f×, allowed %.2f×)\n",
-                m_baselineKiB, memoryBaselineAt, m_endKiB, growth, memoryGrowthAllowed);
+    // Judged by the processes' own memory: their share of the libraries' pages changes with
+    // whatever else on the machine runs the same libraries.
+    const double growth = double(m_end.ownKiB) / double(m_baseline.ownKiB);
+    std::printf("memory of all processes: their own %lld KiB after %d actions, %lld KiB at the "
+                "end (%.3f×, allowed %.2f×); with the files they map %lld KiB and %lld KiB\n",
+                m_baseline.ownKiB, memoryBaselineAt, m_end.ownKiB, growth, memoryGrowthAllowed,
+                m_baseline.pssKiB, m_end.pssKiB);
     if (growth > memoryGrowthAllowed)
         fail(QStringLiteral("memory grew by more than 10 %"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "soak/DialogReader.h"
 #include "soak/DocumentRequestLedger.h"
 #include "soak/RandomUser.h"
 #include "support/MainWindowParts.h"
@@ -10,8 +11,9 @@ class QElapsedTimer;
 class TForm1;
 class TForm2;
 
-// One soak run in a shown main window: the random actions, the waits for the pane to settle now
-// and then, a final request, and the verdict on requests and memory. Prints as it goes.
+// One soak run in a shown main window: the random actions, the reader at the documents'
+// dialogs, the waits for the pane to settle now and then, a final request, and the verdict on
+// requests, dialogs and memory. Prints as it goes.
 class SoakRun
 {
 public:
@@ -32,18 +34,28 @@ private:
     static void progress(int done, const QElapsedTimer &clock);
     void settle(int done);
     QString unsettledReason() const;
-    qint64 settledMemory();
+    struct Memory
+    {
+        qint64 ownKiB = 0;
+        qint64 pssKiB = 0;
+    };
+    Memory settledMemory();
+    bool settleWithoutDialogs();
     void finalRequest();
     void report();
+    void printTrail() const;
     void fail(const QString &what);
 
+    TForm1 &m_window;
+    TForm2 &m_about;
     const MainWindowParts m_parts;
     const Plan m_plan;
     RandomUser m_user;
     DocumentRequestLedger m_ledger;
+    DialogReader m_reader;
     int m_settles = 0;
     qint64 m_slowestSettleMs = 0;
-    qint64 m_baselineKiB = 0;
-    qint64 m_endKiB = 0;
+    Memory m_baseline;
+    Memory m_end;
     QStringList m_failures;
 };

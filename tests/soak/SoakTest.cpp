@@ -1,12 +1,18 @@
 // Soak run of the course book: drives the real main window with many random user actions, as
-// fast as events allow, and then checks that nothing went wrong on the way: the process is
-// still there, every document asked for was shown unless the next request came first, the
-// memory of all its processes stayed within 10 % of its level after the first 500 actions, and
-// nothing was written to the home and XDG folders.
+// fast as events allow, and a reader who answers the dialogs the documents open, and then checks
+// that nothing went wrong on the way: the process is still there, every document asked for was
+// shown unless the next request came first (a document whose load waits on a dialog once the
+// reader has closed it), every dialog went when the reader closed it or its document went, the
+// memory of all its processes (their own, without the files they map) stayed within 10 % of its
+// level after the first 500 actions, and nothing was written to the home and XDG folders.
 //
 //   SoakTest [ACTIONS [SEED]]      (defaults: 300 actions, a fresh seed)
 //
-// The memory is judged only in runs of at least 2,000 actions; shorter runs print it.
+// The memory is judged only in runs of at least 2,000 actions and not under AddressSanitizer,
+// whose quarantine keeps freed memory; otherwise it is printed. The soak
+// lies in a folder of its own with its own course beside it (tests/soak/course), whose lessons,
+// laboratory works and archives ask their reader when clicked and as they load: script dialogs,
+// and in pages written for the old engine modal and modeless dialogs.
 #include "about/Unit2.h"
 #include "navigation/pane/DocumentPane.h"
 #include "shell/main.h"

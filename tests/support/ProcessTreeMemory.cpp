@@ -7,8 +7,21 @@ qint64 ProcessTreeMemory::pssKiB(qint64 rootPid)
 {
     qint64 total = 0;
     for (qint64 pid : processTree(rootPid))
-        total += pssOf(pid);
+        total += rollupOf(pid, {"Pss:"});
     return total;
+}
+
+qint64 ProcessTreeMemory::ownPssKiB(qint64 rootPid)
+{
+    qint64 total = 0;
+    for (qint64 pid : processTree(rootPid))
+        total += ownPssOf(pid);
+    return total;
+}
+
+qint64 ProcessTreeMemory::ownPssOf(qint64 pid)
+{
+    return rollupOf(pid, {"Pss_Anon:", "Pss_Shmem:"});
 }
 
 QList<qint64> ProcessTreeMemory::processTree(qint64 rootPid)
@@ -36,15 +49,18 @@ QList<qint64> ProcessTreeMemory::childrenOf(qint64 pid)
     return children;
 }
 
-qint64 ProcessTreeMemory::pssOf(qint64 pid)
+qint64 ProcessTreeMemory::rollupOf(qint64 pid, const QList<QByteArray> &fields)
 {
     QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
     if (!rollup.open(QIODevice::ReadOnly))
         return 0;
     // Files under /proc tell no size, so they are read whole rather than up to a known end.
+    qint64 sum = 0;
     for (const QByteArray &line : rollup.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.simplified().split(' ').value(1).toLongLong();
+        for (const QByteArray &field : fields) {
+            if (line.startsWith(field))
+                sum += line.simplified().split(' ').value(1).toLongLong();
+        }
     }
-    return 0;
+    return sum;
 }
