@@ -2,7 +2,8 @@
 // recording of 1 MB, 100 MB and 1 GB (files with holes, which take no room on the disk), read
 // whole by the lesson's script as the engine reads them. Prints, for each, the time from the
 // script's request to the first bytes it gets and to the last, and the peak of the program's
-// own memory (PSS) above its level at rest while it serves the file.
+// own memory (its anonymous and shared memory, as PSS) above its level at rest while it serves
+// the file.
 //
 //   bench/serving [BUILD_DIR]
 #include "navigation/pane/DocumentPane.h"

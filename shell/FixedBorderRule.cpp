@@ -15,9 +15,10 @@ void FixedBorderRule::programAsked(Qt::WindowStates states)
     m_askedSize = QSize();
 }
 
-void FixedBorderRule::sizeGiven(QSize size)
+void FixedBorderRule::sizeGiven(QSize size, Qt::WindowStates states)
 {
-    if (!m_awaitingAskedSize || size == m_normalSize)
+    const bool ofAskedState = m_askedSize.isValid() && (states & sizedByWindowManager);
+    if (!(m_awaitingAskedSize || ofAskedState) || size == m_normalSize)
         return;
     m_askedSize = size;
     m_awaitingAskedSize = false;

@@ -14,8 +14,10 @@ public:
 
     // The program asked the window for states.
     void programAsked(Qt::WindowStates states);
-    // The window has got size, from the program or from the window manager.
-    void sizeGiven(QSize size);
+    // The window has got size, from the program or from the window manager, in states as the
+    // window has them then. The window manager may give the size of a state in steps (the frame
+    // first, then the rest), each of which counts while the state holds.
+    void sizeGiven(QSize size, Qt::WindowStates states);
     // Whether a window in states at size is to be given its normal size back.
     bool takesBack(QSize size, Qt::WindowStates states) const;
     QSize normalSize() const { return m_normalSize; }

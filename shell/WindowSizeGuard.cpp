@@ -38,7 +38,7 @@ bool WindowSizeGuard::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::Resize) {
         const QSize size = static_cast<QResizeEvent *>(event)->size();
-        m_rule.sizeGiven(size);
+        m_rule.sizeGiven(size, m_window->windowState());
         tellSize(size);
         // The window manager tells the new size and the new state separately; judge the size
         // only once both have arrived.

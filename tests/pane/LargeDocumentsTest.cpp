@@ -118,7 +118,10 @@ private:
         return PageProbe::evaluate(m_fixture->page(), script);
     }
     void writeDocuments(const QString &kind);
-    qint64 ownKiB() const { return ProcessTreeMemory::ownPssOf(QCoreApplication::applicationPid()); }
+    qint64 ownKiB() const
+    {
+        return ProcessTreeMemory::ownPssOf(QCoreApplication::applicationPid());
+    }
 
     QTemporaryDir m_course;
     std::unique_ptr<PaneFixture> m_fixture;

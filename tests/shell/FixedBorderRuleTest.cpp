@@ -13,16 +13,18 @@ struct Step
 {
     Qt::WindowStates asked;
     QSize given;
+    // The window's states when it gets the size.
+    Qt::WindowStates states;
 };
 
 Step ask(Qt::WindowStates states)
 {
-    return {states, QSize()};
+    return {states, QSize(), Qt::WindowNoState};
 }
 
-Step give(QSize size)
+Step give(QSize size, Qt::WindowStates states = Qt::WindowNoState)
 {
-    return {Qt::WindowNoState, size};
+    return {Qt::WindowNoState, size, states};
 }
 } // namespace
 
@@ -59,6 +61,9 @@ void FixedBorderRuleTest::takesBack_data()
         << QList<Step>{ask(full), give(QSize(1920, 1080))} << none << false;
     QTest::newRow("asked maximized, then normal size, then maximized size")
         << QList<Step>{ask(max), give(normal), give(maximized)} << none << false;
+    QTest::newRow("asked maximized, the size given in steps, the state reported late")
+        << QList<Step>{ask(max), give(QSize(1920, 1030), max), give(maximized, max)} << none
+        << false;
     QTest::newRow("asked maximized, then minimized")
         << QList<Step>{ask(max), give(maximized), ask(max | min)} << none << false;
     // Only the window manager's answer to the ask is kept; a drag is taken back.
@@ -81,7 +86,7 @@ void FixedBorderRuleTest::takesBack()
     QSize size = normal;
     for (const Step &step : steps) {
         if (step.given.isValid()) {
-            rule.sizeGiven(step.given);
+            rule.sizeGiven(step.given, step.states);
             size = step.given;
         } else {
             rule.programAsked(step.asked);
