@@ -6,7 +6,7 @@
 //
 //   bench/memory-limit [BUILD_DIR]
 #include "navigation/pane/DocumentPane.h"
-#include "navigation/pane/RendererMemoryGuard.h"
+#include "navigation/pane/guards/RendererMemoryGuard.h"
 #include "support/PageProbe.h"
 #include "support/ProcessTreeMemory.h"
 #include "support/TestFile.h"

@@ -7,7 +7,7 @@
 //
 //   bench/serving [BUILD_DIR]
 #include "navigation/pane/DocumentPane.h"
-#include "navigation/pane/RendererMemoryGuard.h"
+#include "navigation/pane/guards/RendererMemoryGuard.h"
 #include "support/PageProbe.h"
 #include "support/ProcessTreeMemory.h"
 #include "support/TestFile.h"

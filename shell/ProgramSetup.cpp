@@ -1,8 +1,8 @@
 #include "shell/ProgramSetup.h"
 
-#include "navigation/pane/ArchiveSchemeHandler.h"
-#include "navigation/pane/CourseSchemeHandler.h"
-#include "navigation/pane/WindowsFonts.h"
+#include "navigation/pane/services/WindowsFonts.h"
+#include "navigation/pane/serving/ArchiveSchemeHandler.h"
+#include "navigation/pane/serving/CourseSchemeHandler.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

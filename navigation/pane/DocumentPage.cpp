@@ -1,10 +1,10 @@
 #include "navigation/pane/DocumentPage.h"
 
-#include "navigation/pane/DocumentConsole.h"
-#include "navigation/pane/DocumentKey.h"
-#include "navigation/pane/DocumentRequestFilter.h"
-#include "navigation/pane/OutwardLink.h"
 #include "navigation/pane/ScriptDialogs.h"
+#include "navigation/pane/guards/OutwardLink.h"
+#include "navigation/pane/serving/DocumentConsole.h"
+#include "navigation/pane/serving/DocumentKey.h"
+#include "navigation/pane/serving/DocumentRequestFilter.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,24 +1,24 @@
 #include "navigation/pane/DocumentPane.h"
 
-#include "navigation/pane/ArchiveSchemeHandler.h"
-#include "navigation/pane/CourseSchemeHandler.h"
 #include "navigation/pane/DialogPlacement.h"
-#include "navigation/pane/DocumentCookies.h"
 #include "navigation/pane/DocumentNotice.h"
 #include "navigation/pane/DocumentPage.h"
-#include "navigation/pane/DocumentRequestFilter.h"
-#include "navigation/pane/MessagePage.h"
 #include "navigation/pane/ModalDocumentDialog.h"
-#include "navigation/pane/OldEngineEndpoint.h"
-#include "navigation/pane/OutwardLink.h"
-#include "navigation/pane/RendererMemoryGuard.h"
-#include "navigation/pane/RequestPacer.h"
 #include "navigation/pane/StuckPageWatch.h"
+#include "navigation/pane/guards/OutwardLink.h"
+#include "navigation/pane/guards/RendererMemoryGuard.h"
+#include "navigation/pane/guards/RequestPacer.h"
 #include "navigation/pane/oldengine/ModalFeatures.h"
 #include "navigation/pane/reading/DocumentFinder.h"
 #include "navigation/pane/reading/DocumentPrinter.h"
 #include "navigation/pane/reading/DocumentZoom.h"
 #include "navigation/pane/reading/FindBar.h"
+#include "navigation/pane/services/DocumentCookies.h"
+#include "navigation/pane/serving/ArchiveSchemeHandler.h"
+#include "navigation/pane/serving/CourseSchemeHandler.h"
+#include "navigation/pane/serving/DocumentRequestFilter.h"
+#include "navigation/pane/serving/MessagePage.h"
+#include "navigation/pane/serving/ProgramEndpoint.h"
 
 #include <QChildEvent>
 #include <QContextMenuEvent>
@@ -78,10 +78,10 @@ void DocumentPane::confineDocuments()
     m_filter = new DocumentRequestFilter(m_course, this);
     m_profile->setUrlRequestInterceptor(m_filter);
     DocumentCookies::install(m_profile);
-    m_oldEngineEndpoint = new OldEngineEndpoint(this);
-    connect(m_oldEngineEndpoint, &OldEngineEndpoint::modalDialogRequested, this,
+    m_programEndpoint = new ProgramEndpoint(this);
+    connect(m_programEndpoint, &ProgramEndpoint::modalDialogRequested, this,
             &DocumentPane::openModalDialog);
-    m_courseHandler = new CourseSchemeHandler(m_course, m_oldEngineEndpoint, this);
+    m_courseHandler = new CourseSchemeHandler(m_course, m_programEndpoint, this);
     m_profile->installUrlSchemeHandler(CourseSchemeHandler::schemeName(), m_courseHandler);
 }
 
@@ -132,7 +132,7 @@ void DocumentPane::prepareFor(const QString &path)
         return;
     }
     QUrl empty = document.url;
-    empty.setPath(OldEngineEndpoint::emptyPagePath());
+    empty.setPath(ProgramEndpoint::emptyPagePath());
     m_page->show(empty);
 }
 
@@ -235,7 +235,7 @@ QString DocumentPane::courseFileOf(const QUrl &url, const QUrl &document) const
         return document.isLocalFile() ? m_course.find(url.toLocalFile()) : QString();
     const QString course = QString::fromLatin1(CourseSchemeHandler::schemeName());
     if (url.scheme() != course || document.scheme() != course || url.host() != document.host() ||
-        OldEngineEndpoint::isFor(url))
+        ProgramEndpoint::isFor(url))
         return {};
     const QString inCourse = CourseSchemeHandler::pathInCourseOf(url);
     if (inCourse.isEmpty())
@@ -266,7 +266,7 @@ ArchiveSchemeHandler *DocumentPane::archiveHandler()
 {
     if (m_archiveHandler)
         return m_archiveHandler;
-    m_archiveHandler = new ArchiveSchemeHandler(m_oldEngineEndpoint, this);
+    m_archiveHandler = new ArchiveSchemeHandler(m_programEndpoint, this);
     m_profile->installUrlSchemeHandler(ArchiveSchemeHandler::schemeName(), m_archiveHandler);
     return m_archiveHandler;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "navigation/pane/DocumentConsole.h"
-#include "navigation/pane/DocumentSource.h"
-#include "navigation/pane/UserGesture.h"
+#include "navigation/pane/guards/UserGesture.h"
+#include "navigation/pane/serving/DocumentConsole.h"
+#include "navigation/pane/serving/DocumentSource.h"
 
 #include <QPointer>
 #include <QWebEnginePage>
@@ -17,7 +17,7 @@ class DocumentPrinter;
 class DocumentRequestFilter;
 class DocumentZoom;
 class ModalDocumentDialog;
-class OldEngineEndpoint;
+class ProgramEndpoint;
 class QMenu;
 class QWebEngineUrlRequestJob;
 class QWebEngineProfile;
@@ -105,7 +105,7 @@ private:
     DocumentRequestFilter *m_filter = nullptr;
     DocumentPage *m_page = nullptr;
     ArchiveSchemeHandler *m_archiveHandler = nullptr;
-    OldEngineEndpoint *m_oldEngineEndpoint = nullptr;
+    ProgramEndpoint *m_programEndpoint = nullptr;
     CourseSchemeHandler *m_courseHandler = nullptr;
     QPointer<ModalDocumentDialog> m_modalDialog;
     DocumentNotice *m_notice = nullptr;

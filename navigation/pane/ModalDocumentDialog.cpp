@@ -1,8 +1,8 @@
 #include "navigation/pane/ModalDocumentDialog.h"
 
 #include "navigation/pane/DocumentPage.h"
-#include "navigation/pane/RequestReply.h"
 #include "navigation/pane/ScriptDialogs.h"
+#include "navigation/pane/serving/RequestReply.h"
 
 #include <QChildEvent>
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 #include "navigation/pane/DocumentPage.h"
 #include "navigation/pane/DocumentPane.h"
 #include "navigation/pane/ModalDocumentDialog.h"
-#include "navigation/pane/RendererMemoryGuard.h"
+#include "navigation/pane/guards/RendererMemoryGuard.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/SwfWriter.h"

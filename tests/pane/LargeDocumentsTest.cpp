@@ -4,7 +4,7 @@
 // sheet of 50 MB at once. The program's own process serves them in pieces or as they lie, and
 // stays within its bound; the next lesson comes at once, and a real movie on it plays.
 #include "navigation/pane/DocumentPane.h"
-#include "navigation/pane/RendererMemoryGuard.h"
+#include "navigation/pane/guards/RendererMemoryGuard.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/ProcessTreeMemory.h"

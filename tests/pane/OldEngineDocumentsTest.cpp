@@ -4,10 +4,10 @@
 #include "navigation/pane/DocumentNotice.h"
 #include "navigation/pane/DocumentPage.h"
 #include "navigation/pane/DocumentPane.h"
-#include "navigation/pane/DocumentRequestFilter.h"
 #include "navigation/pane/ModalDocumentDialog.h"
-#include "navigation/pane/OldEngineEndpoint.h"
 #include "navigation/pane/ScriptDialogs.h"
+#include "navigation/pane/serving/DocumentRequestFilter.h"
+#include "navigation/pane/serving/ProgramEndpoint.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/TestArchive.h"
@@ -294,7 +294,7 @@ void OldEngineDocumentsTest::firstLessonsOriginIsMadeReady_data()
         << "lek/modern.htm" << DocumentRequestFilter::emptyFileUrl().toString();
     QTest::newRow("old lesson, served")
         << "lek/plain.htm"
-        << QStringLiteral("zeran-course://course") + OldEngineEndpoint::emptyPagePath();
+        << QStringLiteral("zeran-course://course") + ProgramEndpoint::emptyPagePath();
 }
 
 // Before the first lesson, the pane loads an empty document of the lesson's origin, so that the

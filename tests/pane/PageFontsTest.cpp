@@ -4,7 +4,7 @@
 // carries under its own name (Tahoma, Symbol, Wingdings, Webdings) draws in it, whatever the
 // fallback would be. Old-engine pages and modern ones alike.
 #include "navigation/pane/DocumentPane.h"
-#include "navigation/pane/WindowsFonts.h"
+#include "navigation/pane/services/WindowsFonts.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/TestFile.h"

@@ -1,9 +1,9 @@
 // Every archive written by a real tool shows with its text, pictures and style sheets; the ones
 // broken on purpose show a message that names the file.
-#include "navigation/pane/ArchiveSchemeHandler.h"
 #include "navigation/pane/DocumentPane.h"
 #include "navigation/pane/archive/ArchiveProblemText.h"
 #include "navigation/pane/archive/ArchiveReader.h"
+#include "navigation/pane/serving/ArchiveSchemeHandler.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/Wait.h"

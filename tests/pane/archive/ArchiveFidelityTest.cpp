@@ -1,11 +1,11 @@
 // Archives in the styles real tools wrote (tests/data/archives/make-archives.py) show as their
 // authors saw them: text decoded, pictures complete at their natural size, style sheets applied,
 // scripts run; hostile files give a message; no URL reaches beyond the archive.
-#include "navigation/pane/ArchiveSchemeHandler.h"
 #include "navigation/pane/DocumentPane.h"
-#include "navigation/pane/OldEngineEndpoint.h"
 #include "navigation/pane/archive/ArchiveProblemText.h"
 #include "navigation/pane/archive/ArchiveReader.h"
+#include "navigation/pane/serving/ArchiveSchemeHandler.h"
+#include "navigation/pane/serving/ProgramEndpoint.h"
 #include "pane/archive/HostileArchives.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
@@ -333,7 +333,7 @@ void ArchiveFidelityTest::servesOnlyRequestsToRead()
 
 void ArchiveFidelityTest::releasesArchiveShownBefore()
 {
-    OldEngineEndpoint endpoint;
+    ProgramEndpoint endpoint;
     ArchiveSchemeHandler handler(&endpoint);
     std::shared_ptr<const MhtmlArchive> archive =
         ArchiveReader::readFile(archives + QStringLiteral("chrome-utf-8.mhtml")).archive;
