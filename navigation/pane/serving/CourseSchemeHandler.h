@@ -1,23 +1,20 @@
 #pragma once
 
 #include "navigation/CourseFolder.h"
-#include "navigation/pane/serving/RequestReply.h"
+#include "navigation/pane/serving/ServedSchemeHandler.h"
 
-#include <QWebEngineUrlSchemeHandler>
+#include <memory>
 
-class ProgramEndpoint;
+class QIODevice;
 
-// Serves the files of the course folder to the pages written for the old engine, under one URL
-// scheme: "zeran-course://course/<path in the course>". Old-engine pages are made ready for
-// today's engine on the way (OldEnginePage), so that what the old engine read before running a
-// script, conditional comments above all, holds before the parser sees the page; their style
-// sheets too. Modern pages that hold the old engine's plug-ins (Flash movies, Windows Media
-// Player) get the layer's plug-in parts; a movie shown as a frame gets a page that plays it, and a
-// movie of Flash 5 or before is given its Russian text as today's movies hold it.
-// Other modern pages and every other file go out as they lie. Only files inside the course
-// are served, with the same rule as for pages shown from disk, and names that differ only in
-// letter case are found, as they were on Windows.
-class CourseSchemeHandler : public QWebEngineUrlSchemeHandler
+// Serves the files of the course folder under one URL scheme,
+// "zeran-course://course/<path in the course>", to the pages the program serves rather than
+// shows from disk: those written for the old engine, modern ones that hold its plug-ins, and the
+// movies a link leads to; each file as ServedContent decides. Only files inside the course are
+// served, with the same rule as for pages shown from disk, and names that differ only in letter
+// case, or that an unpacking tool left with Windows' backslashes, are found, as they were on
+// Windows. A frame whose page is missing gets the program's message in place of the engine's.
+class CourseSchemeHandler : public ServedSchemeHandler
 {
     Q_OBJECT
 
@@ -39,26 +36,14 @@ public:
     // Whether url names a file this handler serves.
     bool serves(const QUrl &url) const;
 
-    void requestStarted(QWebEngineUrlRequestJob *job) override;
+protected:
+    bool servesHost(const QUrl &url) const override;
+    void serveFile(QWebEngineUrlRequestJob *job) override;
 
 private:
     QString fileOf(const QUrl &url) const;
     void answerMissing(QWebEngineUrlRequestJob *job);
-    void serveFile(QWebEngineUrlRequestJob *job, const QString &path);
-    // A page or style sheet of the course as the engine gets it: rewritten for the old engine
-    // where it was written for it and is shown, given the plug-in parts where it is modern and
-    // holds plug-ins; what a script reads goes as it is stored. Made apart from the window's
-    // thread.
-    static RequestReply::Content madeReady(const QString &path, bool shown);
-    // A movie as the emulator gets it: one of Flash 5 or before in the strings of today's
-    // movies (OldMovieText). Made apart from the window's thread.
-    static RequestReply::Content movieOf(const QString &path);
-    // A file as it lies, read by the engine in pieces. A page, a style sheet or a movie too large
-    // for its rewriting (RewriteLimits) goes so; rewrites take their share of RewriteBudget.
-    static RequestReply::Content asItLies(const QString &path, const QByteArray &type);
     static std::unique_ptr<QIODevice> opened(const QString &path);
-    static QByteArray typeOf(const QString &path);
 
     CourseFolder m_course;
-    ProgramEndpoint *m_endpoint;
 };
