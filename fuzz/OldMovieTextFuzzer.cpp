@@ -4,7 +4,7 @@
 // (tests/support/SwfReader.h) with the same tags and actions in the same places: each branch
 // lands on the action it landed on, and each string holds the characters of its bytes.
 #include "FuzzInput.h"
-#include "navigation/pane/oldengine/OldMovieText.h"
+#include "navigation/pane/flash/movies/OldMovieText.h"
 #include "support/SwfReader.h"
 
 #include <QStringDecoder>

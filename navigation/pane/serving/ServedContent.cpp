@@ -1,14 +1,14 @@
 #include "navigation/pane/serving/ServedContent.h"
 
 #include "navigation/pane/flash/FlashMovie.h"
+#include "navigation/pane/flash/movies/OldMovieText.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
 #include "navigation/pane/oldengine/OldEngineRule.h"
-#include "navigation/pane/oldengine/OldMovieText.h"
 #include "navigation/pane/oldengine/OldStyleSheet.h"
 #include "navigation/pane/oldengine/PageEncoding.h"
 #include "navigation/pane/oldengine/PluginPage.h"
-#include "navigation/pane/oldengine/RewriteBudget.h"
-#include "navigation/pane/oldengine/RewriteLimits.h"
+#include "navigation/pane/serving/RewriteBudget.h"
+#include "navigation/pane/serving/RewriteLimits.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // What the engine gets of a file the program serves, for the course's files and the archive's
 // parts alike: each kind of file for each purpose, made ready or left as it lies, with its type.
 #include "navigation/pane/serving/ServedContent.h"
+#include "navigation/pane/flash/movies/OldMovieText.h"
 #include "navigation/pane/oldengine/OldEnginePage.h"
-#include "navigation/pane/oldengine/OldMovieText.h"
 #include "navigation/pane/oldengine/PluginPage.h"
-#include "navigation/pane/oldengine/RewriteLimits.h"
+#include "navigation/pane/serving/RewriteLimits.h"
 #include "support/SwfWriter.h"
 
 #include <QTest>

@@ -1,8 +1,9 @@
-#include "navigation/pane/oldengine/OldMovieTags.h"
+#include "navigation/pane/flash/movies/OldMovieTags.h"
 
-#include "navigation/pane/oldengine/OldMovieActions.h"
-#include "navigation/pane/oldengine/OldMovieButtons.h"
-#include "navigation/pane/oldengine/OldMovieFonts.h"
+#include "navigation/pane/flash/movies/MovieRecords.h"
+#include "navigation/pane/flash/movies/OldMovieActions.h"
+#include "navigation/pane/flash/movies/OldMovieButtons.h"
+#include "navigation/pane/flash/movies/OldMovieFonts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -178,9 +179,9 @@ std::optional<QByteArray> OldMovieTags::placeObject2(QByteArrayView body)
     if (flags & HasCharacter)
         input.u16();
     if (flags & HasMatrix)
-        input.skipMatrix();
+        MovieRecords::skipMatrix(input);
     if (flags & HasColourTransform)
-        input.skipColourTransform();
+        MovieRecords::skipColourTransform(input);
     if (flags & HasRatio)
         input.u16();
     MovieOutput output;
@@ -224,7 +225,7 @@ std::optional<QByteArray> OldMovieTags::editText(QByteArrayView body)
 {
     MovieInput input(body);
     input.u16(); // the field's character
-    input.skipRect();
+    MovieRecords::skipRect(input);
     const quint8 flags = input.u8();
     const quint8 flags2 = input.u8();
     // A font class is ActionScript 3's; where the height lies with one is not certain.

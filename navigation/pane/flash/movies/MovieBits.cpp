@@ -1,4 +1,4 @@
-#include "navigation/pane/oldengine/MovieBits.h"
+#include "navigation/pane/flash/movies/MovieBits.h"
 
 quint32 MovieBits::value(int count)
 {

@@ -1,4 +1,4 @@
-#include "navigation/pane/oldengine/MovieStrings.h"
+#include "navigation/pane/flash/movies/MovieStrings.h"
 
 #include <iterator>
 

@@ -1,10 +1,10 @@
-#include "navigation/pane/oldengine/OldMovieText.h"
+#include "navigation/pane/flash/movies/OldMovieText.h"
 
-#include "navigation/pane/oldengine/MovieInput.h"
-#include "navigation/pane/oldengine/MovieOutput.h"
-#include "navigation/pane/oldengine/MovieStrings.h"
-#include "navigation/pane/oldengine/OldMovieTags.h"
-#include "navigation/pane/oldengine/RewriteLimits.h"
+#include "navigation/pane/flash/movies/MovieInput.h"
+#include "navigation/pane/flash/movies/MovieOutput.h"
+#include "navigation/pane/flash/movies/MovieRecords.h"
+#include "navigation/pane/flash/movies/MovieStrings.h"
+#include "navigation/pane/flash/movies/OldMovieTags.h"
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -27,8 +27,7 @@ bool OldMovieText::mayBeRewritten(QByteArrayView header)
     const quint8 version = input.u8();
     const quint32 length = input.u32();
     return !input.failed() && (signature == "FWS" || signature == "CWS") &&
-           version <= lastAnsiVersion && length >= headerSize &&
-           length <= RewriteLimits::largestMovie;
+           version <= lastAnsiVersion && length >= headerSize && length <= largestMovie;
 }
 
 qint64 OldMovieText::inflatedSize(QByteArrayView header)
@@ -52,7 +51,7 @@ std::optional<QByteArray> OldMovieText::rewritten(const QByteArray &movie)
     const quint8 version = header.u8();
     const quint32 length = header.u32();
     if (header.failed() || version > lastAnsiVersion || length < headerSize ||
-        length > RewriteLimits::largestMovie)
+        length > largestMovie)
         return std::nullopt;
     QByteArray inflatedData;
     QByteArrayView data;
@@ -70,7 +69,7 @@ std::optional<QByteArray> OldMovieText::rewritten(const QByteArray &movie)
 
     // The stage's size, the frame rate and the frame count come before the tags.
     MovieInput input(data);
-    input.skipRect();
+    MovieRecords::skipRect(input);
     input.bytes(4);
     const QByteArrayView stage = input.since(0);
     MovieStrings strings;

@@ -1,4 +1,4 @@
-#include "navigation/pane/oldengine/MovieOutput.h"
+#include "navigation/pane/flash/movies/MovieOutput.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "navigation/pane/oldengine/RewriteBudget.h"
+#include "navigation/pane/serving/RewriteBudget.h"
 
-#include "navigation/pane/oldengine/RewriteLimits.h"
+#include "navigation/pane/serving/RewriteLimits.h"
 
 #include <algorithm>
 

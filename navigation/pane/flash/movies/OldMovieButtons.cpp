@@ -1,6 +1,7 @@
-#include "navigation/pane/oldengine/OldMovieButtons.h"
+#include "navigation/pane/flash/movies/OldMovieButtons.h"
 
-#include "navigation/pane/oldengine/OldMovieActions.h"
+#include "navigation/pane/flash/movies/MovieRecords.h"
+#include "navigation/pane/flash/movies/OldMovieActions.h"
 
 #include <limits>
 
@@ -54,9 +55,9 @@ void OldMovieButtons::skipRecords(MovieInput &input, bool withColourTransforms)
             return;
         }
         input.bytes(4); // the character and its depth
-        input.skipMatrix();
+        MovieRecords::skipMatrix(input);
         if (withColourTransforms)
-            input.skipColourTransform();
+            MovieRecords::skipColourTransform(input);
     }
 }
 

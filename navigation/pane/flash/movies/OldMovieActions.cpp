@@ -1,4 +1,4 @@
-#include "navigation/pane/oldengine/OldMovieActions.h"
+#include "navigation/pane/flash/movies/OldMovieActions.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 // The memory that rewrites at once may take together: a rewrite waits while the others leave too
 // little, goes on when they give theirs back, and one larger than the whole runs alone.
-#include "navigation/pane/oldengine/RewriteBudget.h"
+#include "navigation/pane/serving/RewriteBudget.h"
 
 #include <QTest>
 

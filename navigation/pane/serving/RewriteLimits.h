@@ -1,5 +1,7 @@
 #pragma once
 
+#include "navigation/pane/flash/movies/OldMovieText.h"
+
 #include <QtGlobal>
 
 // How large a document the program rewrites for today's engine, and what the rewriting of one
@@ -14,7 +16,7 @@ public:
     static constexpr qint64 largestPage = 16 * megabyte;
     static constexpr qint64 largestStyleSheet = 4 * megabyte;
     // Of a movie inflated, as its header gives it.
-    static constexpr qint64 largestMovie = 16 * megabyte;
+    static constexpr qint64 largestMovie = OldMovieText::largestMovie;
     // What all the rewrites at once may take together (RewriteBudget).
     static constexpr qint64 allRewrites = 256 * megabyte;
 

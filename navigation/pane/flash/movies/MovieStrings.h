@@ -1,7 +1,7 @@
 #pragma once
 
-#include "navigation/pane/oldengine/MovieInput.h"
-#include "navigation/pane/oldengine/MovieOutput.h"
+#include "navigation/pane/flash/movies/MovieInput.h"
+#include "navigation/pane/flash/movies/MovieOutput.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/pane/oldengine/MovieStrings.h"
+#include "navigation/pane/flash/movies/MovieStrings.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -27,7 +27,7 @@
 // reads as its own.
 //
 // Any other movie comes back as it is, byte for byte: one of version 6 or later, one whose
-// strings are all ASCII, one larger than RewriteLimits::largestMovie uncompressed, one that is not
+// strings are all ASCII, one larger than largestMovie uncompressed, one that is not
 // whole as the format has it (not a movie, truncated, a length that is not the movie's, a string
 // without its end, a record or an action running past what holds it, a branch that does not land on
 // an action), and one that cannot be rewritten exactly: a size that would outgrow its field,
@@ -36,9 +36,13 @@
 class OldMovieText
 {
 public:
+    // The largest movie rewritten, inflated: Flash 5 movies made for a lesson come to a few
+    // megabytes.
+    static constexpr qint64 largestMovie = 16 * 1024 * 1024;
+
     static QByteArray inUnicode(const QByteArray &movie);
     // Whether a movie that begins with header (its first 8 bytes) may come back rewritten: one
-    // of version 5 or before no larger inflated than RewriteLimits::largestMovie. Any other comes
+    // of version 5 or before no larger inflated than largestMovie. Any other comes
     // back as it is, and need not be read whole.
     static bool mayBeRewritten(QByteArrayView header);
     // The movie's size inflated, as its header gives it; 0 for no header.

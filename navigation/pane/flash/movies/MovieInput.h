@@ -27,14 +27,6 @@ public:
     // What was read from from up to here.
     QByteArrayView since(qsizetype from) const;
 
-    // Records of bit fields, passed over whole: none holds a string.
-    void skipRect();
-    void skipMatrix();
-    // A colour transform with alpha, as placed objects and button records have it.
-    void skipColourTransform();
-    // A glyph's outline in a font.
-    void skipGlyph();
-
 private:
     QByteArrayView m_bytes;
     qsizetype m_at = 0;

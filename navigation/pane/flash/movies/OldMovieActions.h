@@ -1,7 +1,7 @@
 #pragma once
 
-#include "navigation/pane/oldengine/MovieOutput.h"
-#include "navigation/pane/oldengine/MovieStrings.h"
+#include "navigation/pane/flash/movies/MovieOutput.h"
+#include "navigation/pane/flash/movies/MovieStrings.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

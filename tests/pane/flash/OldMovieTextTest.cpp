@@ -1,8 +1,7 @@
 // Flash movies of version 5 made on a Russian Windows: their windows-1251 strings become the
 // UTF-8 of version 6, and whatever the strings' lengths move still lands where it did. Each
 // rewritten movie is read back as the player reads a movie of version 6.
-#include "navigation/pane/oldengine/OldMovieText.h"
-#include "navigation/pane/oldengine/RewriteLimits.h"
+#include "navigation/pane/flash/movies/OldMovieText.h"
 #include "support/SwfReader.h"
 
 #include <QStringDecoder>
@@ -667,7 +666,7 @@ void OldMovieTextTest::leavesOtherMoviesAsTheyAre_data()
         << withLength(cyrillic, quint32(cyrillic.size() + 1));
     QTest::newRow("more than its length") << cyrillic + "x";
     QTest::newRow("larger than the rewriting takes")
-        << withLength(compressed(cyrillic), quint32(RewriteLimits::largestMovie + 1));
+        << withLength(compressed(cyrillic), quint32(OldMovieText::largestMovie + 1));
     QTest::newRow("compressed, holding more than its length")
         << withLength(compressed(cyrillic), quint32(cyrillic.size() - 1));
     QTest::newRow("compressed, holding less than its length")
@@ -748,9 +747,9 @@ void OldMovieTextTest::toldFromItsHeaderWhetherItMayBeRewritten_data()
     QTest::newRow("version 5, compressed") << compressed(cyrillic) << true;
     QTest::newRow("version 6") << movie(doAction(greeting), 6) << false;
     QTest::newRow("as large as the rewriting takes")
-        << withLength(compressed(cyrillic), quint32(RewriteLimits::largestMovie)) << true;
+        << withLength(compressed(cyrillic), quint32(OldMovieText::largestMovie)) << true;
     QTest::newRow("larger than the rewriting takes")
-        << withLength(compressed(cyrillic), quint32(RewriteLimits::largestMovie + 1)) << false;
+        << withLength(compressed(cyrillic), quint32(OldMovieText::largestMovie + 1)) << false;
     QTest::newRow("not a movie") << QByteArray("GIF89a\x05\x00\x00\x00", 10) << false;
     QTest::newRow("less than a header") << cyrillic.left(7) << false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/pane/oldengine/MovieInput.h"
+#include "navigation/pane/flash/movies/MovieInput.h"
 
 // Bit fields read from a movie's input, most significant bit first. The bytes they lie in are
 // taken from the input as the fields reach them, so that the input goes on at the next whole

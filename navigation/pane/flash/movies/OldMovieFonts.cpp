@@ -1,4 +1,6 @@
-#include "navigation/pane/oldengine/OldMovieFonts.h"
+#include "navigation/pane/flash/movies/OldMovieFonts.h"
+
+#include "navigation/pane/flash/movies/MovieRecords.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ std::optional<QByteArray> OldMovieFonts::font2(QByteArrayView body, MovieStrings
         const qsizetype tablesFrom = input.position();
         input.bytes(((flags & WideOffsets) ? 4 : 2) * (qsizetype(glyphs) + 1));
         for (int glyph = 0; glyph < glyphs && !input.failed(); ++glyph)
-            input.skipGlyph();
+            MovieRecords::skipGlyph(input);
         output.append(input.since(tablesFrom));
         appendCodes(output, input.bytes(glyphs));
         if (flags & HasLayout)
@@ -89,7 +91,7 @@ void OldMovieFonts::rewriteKerning(MovieInput &input, MovieOutput &output, quint
     const qsizetype layoutFrom = input.position();
     input.bytes(6 + 2 * qsizetype(glyphs));
     for (int glyph = 0; glyph < glyphs && !input.failed(); ++glyph)
-        input.skipRect();
+        MovieRecords::skipRect(input);
     output.append(input.since(layoutFrom));
     const quint16 pairs = input.u16();
     output.append16(pairs);
