@@ -239,18 +239,16 @@
         wake() {
             if (this.awake || this.paused || this.engineRefused)
                 return;
-            if (this.engine && !this.engine.shared) {
-                this.engine.context.resume().catch(() => {});
-            } else if (!this.engine) {
-                try {
-                    this.engine = this.outputs.open(this.options);
-                } catch (error) {
-                    // No sound device, or none the engine lets the page have: the movie plays
-                    // on, silent.
-                    this.engineRefused = true;
-                    return;
-                }
+            try {
+                this.engine = this.engine || this.outputs.open(this.options);
+            } catch (error) {
+                // No sound device, or none the engine lets the page have: the movie plays on,
+                // silent.
+                this.engineRefused = true;
+                return;
             }
+            // A new output may wait to be asked, as the emulator asked its own.
+            this.engine.context.resume().catch(() => {});
             this.offset = this.currentTime - this.engine.context.currentTime;
             this.awake = true;
         }
