@@ -264,18 +264,27 @@
     }
 
     // What changed in the colour filter while the picture was drawn: the values its attributes
-    // took, in order.
+    // took, in order. A record holds the value before its change; the value after it is the one
+    // before the next change of the same attribute, or the one it has now.
     function pushFilterChanges(picture) {
         const records = picture.filters.takeRecords();
+        const valuesAfter = new Array(records.length);
+        const nextValues = new Map();
+        for (let index = records.length - 1; index >= 0; --index) {
+            const { type, target, attributeName, oldValue } = records[index];
+            if (type !== 'attributes')
+                continue;
+            const key = identityOf(target) + ' ' + attributeName;
+            valuesAfter[index] = nextValues.has(key) ? nextValues.get(key)
+                                                     : target.getAttribute(attributeName);
+            nextValues.set(key, oldValue);
+        }
         records.forEach((record, index) => {
-            if (record.type !== 'attributes') {
+            if (record.type === 'attributes')
+                picture.tokens.push('attribute', identityOf(record.target), record.attributeName,
+                                    valuesAfter[index]);
+            else
                 picture.tokens.push(unique());
-                return;
-            }
-            const later = records.slice(index + 1).find(other => other.target === record.target &&
-                other.attributeName === record.attributeName);
-            picture.tokens.push('attribute', identityOf(record.target), record.attributeName,
-                                later ? later.oldValue : record.target.getAttribute(record.attributeName));
         });
     }
 

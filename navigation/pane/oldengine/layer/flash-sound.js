@@ -56,8 +56,8 @@
         function workerTimers() {
             if (worker === undefined) {
                 try {
-                    const source = 'onmessage = event => setTimeout(() => postMessage(event.data), ' +
-                        'event.data.ms);';
+                    const source = 'onmessage = event => ' +
+                        'setTimeout(() => postMessage(event.data), event.data.ms);';
                     const address = URL.createObjectURL(new Blob([source],
                                                                  { type: 'text/javascript' }));
                     worker = new Worker(address);
@@ -84,6 +84,10 @@
                 waiting.delete(timer);
             },
         };
+    }
+
+    function closedOutput() {
+        return Promise.reject(new DOMException('The output is closed.', 'InvalidStateError'));
     }
 
     function holdsSound(buffer) {
@@ -169,7 +173,7 @@
 
         resume() {
             if (this.closed)
-                return Promise.reject(new DOMException('The output is closed.', 'InvalidStateError'));
+                return closedOutput();
             if (this.paused) {
                 this.paused = false;
                 this.setClock(this.clockAt);
@@ -182,7 +186,7 @@
 
         suspend() {
             if (this.closed)
-                return Promise.reject(new DOMException('The output is closed.', 'InvalidStateError'));
+                return closedOutput();
             if (!this.paused) {
                 this.sleep();
                 this.setClock(this.currentTime);
