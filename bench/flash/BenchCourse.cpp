@@ -69,9 +69,10 @@ const char *const probeScript = R"(
         contexts.push(type + (context ? '' : ' (refused)'));
         return context;
     };
-    // What the emulator does once the movie plays: the animation frames it asks for, and its
-    // 2D canvas cleared (once a picture) and filled.
-    const counts = { animationFrames: 0, clears: 0, fills: 0 };
+    // What the emulator does once the movie plays: the animation frames it asks for, the
+    // pictures that reach the page (a 2D canvas on the screen drawn over as a whole: cleared
+    // for the emulator's next picture, or a picture copied onto it), and the shapes it fills.
+    const counts = { animationFrames: 0, pictures: 0, fills: 0 };
     const requestFrame = window.requestAnimationFrame;
     window.requestAnimationFrame = function (callback) {
         return requestFrame.call(window, time => {
@@ -80,13 +81,28 @@ const char *const probeScript = R"(
         });
     };
     const canvas = CanvasRenderingContext2D.prototype;
-    for (const [call, count] of [['fillRect', 'clears'], ['fill', 'fills']]) {
+    const onScreen = context => context.canvas.isConnected &&
+        context.canvas.getClientRects().length > 0;
+    const covers = (context, x, y, width, height) => x <= 0 && y <= 0 &&
+        x + width >= context.canvas.width && y + height >= context.canvas.height;
+    const drawnOver = {
+        fillRect: (context, x, y, width, height) => covers(context, x, y, width, height),
+        clearRect: (context, x, y, width, height) => covers(context, x, y, width, height),
+        drawImage: (context, image, x, y) => covers(context, x, y, image.width, image.height),
+    };
+    for (const call of Object.keys(drawnOver)) {
         const original = canvas[call];
         canvas[call] = function () {
-            ++counts[count];
+            if (drawnOver[call](this, ...arguments) && onScreen(this))
+                ++counts.pictures;
             return original.apply(this, arguments);
         };
     }
+    const fill = canvas.fill;
+    canvas.fill = function () {
+        ++counts.fills;
+        return fill.apply(this, arguments);
+    };
     const tell = (path, what) => {
         if (/^https?:$/.test(location.protocol))
             fetchOf(path, { method: 'POST', body: JSON.stringify(what) });

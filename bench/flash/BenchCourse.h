@@ -16,8 +16,8 @@
 // compiled, the fonts, the movie) in window.benchReport. The page then says so: its title
 // becomes BenchCourse::firstFrameTitle in the course book, and over HTTP it posts the report to
 // /report. Three seconds after the first frame, window.benchActivity holds the animation frames
-// the emulator asked for, and its canvas cleared and filled, each a second (posted to /activity
-// over HTTP).
+// the emulator asked for, the pictures that reached the page's canvas and the shapes it filled,
+// each a second (posted to /activity over HTTP).
 class BenchCourse
 {
 public:

@@ -6,7 +6,11 @@
 // its own first document before it clicks, as the program would.
 //
 //   zeran_flash_bench write FOLDER
-//   zeran_flash_bench movie PAGE      click to the movie's first frame, then the page at rest
+//   zeran_flash_bench movie PAGE [WINDOW]
+//                                    click to the movie's first frame, then the page at rest;
+//                                    WINDOW is shown (the default), minimized (the main window
+//                                    minimized once the movie has rested) or about (the About
+//                                    window brought in front of it then, as "О программе" does)
 //   zeran_flash_bench page PAGE       click to loaded, then the page at rest
 //   zeran_flash_bench lessons COURSE  click to loaded: COURSE/lek/1.htm, then 2.htm to 6.htm
 //
@@ -126,7 +130,21 @@ void reportActivity(QWebEnginePage *page)
     std::fflush(stdout);
 }
 
-int show(const QString &mode, const QString &target)
+// Puts the main window as the reader may leave it while the movie rests: minimized, or behind
+// the About window.
+void placeWindow(TForm1 &Form1, const QString &window)
+{
+    if (window == QLatin1String("minimized"))
+        Form1.showMinimized();
+    else if (window == QLatin1String("about"))
+        Form1.N4Click();
+    else
+        return;
+    // The window manager and the engine take their time to follow.
+    rest(1000);
+}
+
+int show(const QString &mode, const QString &target, const QString &window)
 {
     TForm1 Form1;
     const MainWindowParts parts(Form1);
@@ -168,8 +186,10 @@ int show(const QString &mode, const QString &target)
     }
     // The lessons rest as long as the bare engine's do (BareEngine.cpp).
     rest(mode == QLatin1String("lessons") ? 1000 : restMs);
-    if (mode == QLatin1String("movie"))
+    if (mode == QLatin1String("movie")) {
         reportActivity(parts.Wb->page());
+        placeWindow(Form1, window);
+    }
     BenchProbe::reportShown();
     return BenchProbe::runUntilStdinCloses();
 }
@@ -180,10 +200,14 @@ int main(int argc, char *argv[])
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString target = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString window = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("shown");
     const QStringList modes = {QStringLiteral("write"), QStringLiteral("movie"),
                                QStringLiteral("page"), QStringLiteral("lessons")};
-    if (!modes.contains(mode) || target.isEmpty()) {
-        std::fprintf(stderr, "usage: zeran_flash_bench write|movie|page|lessons PATH\n");
+    const QStringList windows = {QStringLiteral("shown"), QStringLiteral("minimized"),
+                                 QStringLiteral("about")};
+    if (!modes.contains(mode) || target.isEmpty() || !windows.contains(window)) {
+        std::fprintf(stderr, "usage: zeran_flash_bench write|movie|page|lessons PATH "
+                             "[shown|minimized|about]\n");
         return 2;
     }
     if (mode == QLatin1String("write")) {
@@ -194,5 +218,5 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     ProgramSetup::afterApplication();
-    return show(mode, target);
+    return show(mode, target, window);
 }

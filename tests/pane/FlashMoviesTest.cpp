@@ -46,6 +46,38 @@ QByteArray twoFrameMovie(bool withSound, const QSize &size = {200, 150})
     return movie.remove(1).place(1, second).showFrame().movie();
 }
 
+// Red and blue by turns, four frames a second, telling the page's frameShown() of each.
+QByteArray reportingTwoFrameMovie()
+{
+    SwfWriter movie(200, 150, 4);
+    const int first = movie.rectangle(red);
+    const int second = movie.rectangle(blue);
+    const SwfActions told = SwfActions().getUrl(QStringLiteral("javascript:frameShown()"));
+    movie.place(1, first).actions(told).showFrame();
+    return movie.remove(1).place(1, second).actions(told).showFrame().movie();
+}
+
+// Red and blue by turns, four frames a second: a second without sound, a second of a tone and
+// four seconds of silence again. The last frame before the tone tells the page's heard().
+QByteArray soundAfterSilenceMovie()
+{
+    SwfWriter movie(200, 150, 4);
+    movie.streamSound();
+    const int first = movie.rectangle(red);
+    const int second = movie.rectangle(blue);
+    movie.place(1, first);
+    for (int frame = 0; frame < 24; ++frame) {
+        movie.remove(1).place(1, frame % 2 ? second : first);
+        if (frame == 3)
+            movie.actions(SwfActions().getUrl(QStringLiteral("javascript:heard('before')")));
+        if (frame >= 4 && frame < 8)
+            movie.showFrame();
+        else
+            movie.showSilentFrame();
+    }
+    return movie.movie();
+}
+
 // Reads variables from address into the movie's level, then reports what "answer" holds to the
 // page's reached() a second later.
 QByteArray readingMovie(const QString &address)
@@ -81,6 +113,20 @@ QString page(const QString &title, const QString &body, bool modern = false)
                .arg(title, body);
 }
 
+// Notes each sound output of the engine the page's movies open, before the layer takes over the
+// engine's outputs.
+const QString soundOutputsCounted =
+    QStringLiteral("<script>window.soundOutputs = [];"
+                   "const EngineOutput = window.AudioContext;"
+                   "window.AudioContext = function (options) {"
+                   "    const output = new EngineOutput(options);"
+                   "    soundOutputs.push(output);"
+                   "    return output;"
+                   "};"
+                   "function heard(when) {"
+                   "    window.heardWhen = window.heardWhen || when + ' ' + soundOutputs.length;"
+                   "}</script>");
+
 QString embedOf(const QString &movie, int width = 200, int height = 150)
 {
     return QStringLiteral("<embed src=\"%1\" width=\"%2\" height=\"%3\">")
@@ -104,6 +150,12 @@ private slots:
     void moviesAnimate_data();
     void moviesAnimate();
     void everyMovieWithSoundOfAPageAnimates();
+    void moviePicturesChangeAsTheMovieDoes_data();
+    void moviePicturesChangeAsTheMovieDoes();
+    void aStoppedMovieShowsAgainAfterItsSizeChanged();
+    void silentMoviesOpenNoSoundOutput();
+    void aMoviesSoundOutputOpensWithItsSoundAndSleepsInSilence();
+    void moviesAnimateAfterTheWindowWasMinimized();
     void moviesReachThePagesScripts_data();
     void moviesReachThePagesScripts();
     void moviesReadTheirCourseOnly_data();
@@ -131,6 +183,9 @@ private:
     QImage shot() const;
     bool waitForColour(const QPoint &at, const QColor &colour, int timeoutMs = movieTimeMs);
     QString reached(int timeoutMs = movieTimeMs);
+    QString soundOutputs();
+    bool movieChangesFrames();
+    double msBetweenFrames(int frames);
     QVariant evaluate(const QString &script);
     QImage deviceTextShot(const QString &font, int version = 8);
 
@@ -251,7 +306,7 @@ void FlashMoviesTest::moviesAnimate()
 
 // More movies with streamed sound on one page than the engine opens sound outputs for (16): a
 // movie left without an output would wait for its sound on its first frame for good; each one
-// changes its frames.
+// changes its frames, and the page opens no more outputs than the engine has.
 void FlashMoviesTest::everyMovieWithSoundOfAPageAnimates()
 {
     constexpr int movies = 20;
@@ -268,7 +323,8 @@ void FlashMoviesTest::everyMovieWithSoundOfAPageAnimates()
                     .arg(corner.y())
                     .arg(embedOf(QStringLiteral("small-sound.swf"), size.width(), size.height()));
     }
-    writePage(QStringLiteral("many-sounds.htm"), page(QStringLiteral("many sounds"), body));
+    writePage(QStringLiteral("many-sounds.htm"),
+              page(QStringLiteral("many sounds"), soundOutputsCounted + body));
     QVERIFY(open(QStringLiteral("many-sounds.htm")));
     QList<bool> sawRed(movies), sawBlue(movies);
     const auto allChanged = [&] {
@@ -288,6 +344,165 @@ void FlashMoviesTest::everyMovieWithSoundOfAPageAnimates()
         }
         QFAIL(qPrintable(QStringLiteral("movies that kept one frame: ") + still.join(u' ')));
     }
+    QVERIFY2(evaluate(QStringLiteral("soundOutputs.length")).toInt() <= 16,
+             qPrintable(soundOutputs()));
+}
+
+void FlashMoviesTest::moviePicturesChangeAsTheMovieDoes_data()
+{
+    QTest::addColumn<QByteArray>("movie");
+    QTest::addColumn<QList<QColor>>("colours");
+    // Ten frames a second: two seconds of one picture, then another, where the movie stops.
+    SwfWriter resting(200, 150, 10);
+    resting.place(1, resting.rectangle(red));
+    for (int frame = 0; frame < 20; ++frame)
+        resting.showFrame();
+    resting.remove(1).place(1, resting.rectangle(blue)).actions(SwfActions().stop()).showFrame();
+    QTest::newRow("a picture that stayed the same for two seconds")
+        << resting.movie() << QList<QColor>{red, blue};
+    // The player draws the gradient the same way in both frames, only through another colour
+    // filter.
+    SwfWriter filtered(200, 150, 4);
+    filtered.place(1, filtered.gradientRectangle(red));
+    filtered.paint(1, blue).showFrame().paint(1, QColor(0, 255, 0)).showFrame();
+    QTest::newRow("a gradient whose colour transform alone changes")
+        << filtered.movie() << QList<QColor>{blue, QColor(0, 255, 0), blue};
+}
+
+// Each change of a movie's picture shows, also where the player draws the same shapes with a
+// changed colour filter, and after its picture stayed the same long enough for the layer to
+// stop drawing it.
+void FlashMoviesTest::moviePicturesChangeAsTheMovieDoes()
+{
+    QFETCH(QByteArray, movie);
+    QFETCH(QList<QColor>, colours);
+    write(QStringLiteral("changing.swf"), movie);
+    writePage(QStringLiteral("changing.htm"),
+              page(QStringLiteral("changing"), embedOf(QStringLiteral("changing.swf"))));
+    QVERIFY(open(QStringLiteral("changing.htm")));
+    for (const QColor &colour : colours) {
+        QVERIFY2(waitForColour({100, 75}, colour),
+                 qPrintable(QStringLiteral("never showed ") + colour.name()));
+    }
+}
+
+// The player's canvas is cleared when the movie's size changes; a movie that stopped long ago
+// draws its picture again.
+void FlashMoviesTest::aStoppedMovieShowsAgainAfterItsSizeChanged()
+{
+    write(QStringLiteral("stopped-green.swf"), actionMovie(SwfActions().bytes()));
+    QVERIFY(open(QStringLiteral("stopped-green.swf")));
+    const QColor green(0, 128, 0);
+    QVERIFY(waitForColour({100, 75}, green));
+    const QSize size = m_pane->size();
+    const QSize larger = size + QSize(200, 100);
+    m_pane->resize(larger);
+    const QString canvasWidth =
+        QStringLiteral("document.querySelector('ruffle-embed').shadowRoot.querySelector('canvas')"
+                       ".width");
+    const bool resized =
+        Wait::until([&] { return evaluate(canvasWidth).toInt() == larger.width(); }, movieTimeMs);
+    const bool shown = resized && waitForColour({larger.width() - 20, larger.height() - 20}, green);
+    m_pane->resize(size);
+    QVERIFY2(resized, "the player kept its canvas's size");
+    QVERIFY2(shown, "the stopped movie's picture did not come back");
+}
+
+QString FlashMoviesTest::soundOutputs()
+{
+    return evaluate(QStringLiteral("soundOutputs.map(output => output.state).join(' ')"))
+        .toString();
+}
+
+// Whether the movie's picture changes between red and blue, and back.
+bool FlashMoviesTest::movieChangesFrames()
+{
+    return waitForColour({100, 75}, red) && waitForColour({100, 75}, blue, 5000) &&
+           waitForColour({100, 75}, red, 5000);
+}
+
+// A movie that plays no sound opens none of the engine's sound outputs.
+void FlashMoviesTest::silentMoviesOpenNoSoundOutput()
+{
+    write(QStringLiteral("silent.swf"), twoFrameMovie(false));
+    writePage(QStringLiteral("silent.htm"),
+              page(QStringLiteral("silent"),
+                   soundOutputsCounted + embedOf(QStringLiteral("silent.swf"))));
+    QVERIFY(open(QStringLiteral("silent.htm")));
+    QVERIFY(movieChangesFrames());
+    QVERIFY(movieChangesFrames());
+    QCOMPARE(soundOutputs(), QString());
+}
+
+// A movie's sound output opens with the first sound the movie makes, not before; it sleeps
+// once the movie has been silent for a while, and the movie's next sound wakes it again, while
+// the movie changes its frames all along.
+void FlashMoviesTest::aMoviesSoundOutputOpensWithItsSoundAndSleepsInSilence()
+{
+    write(QStringLiteral("later-sound.swf"), soundAfterSilenceMovie());
+    writePage(QStringLiteral("later-sound.htm"),
+              page(QStringLiteral("later sound"),
+                   soundOutputsCounted + embedOf(QStringLiteral("later-sound.swf"))));
+    QVERIFY(open(QStringLiteral("later-sound.htm")));
+    QVERIFY(Wait::until(
+        [&] { return !evaluate(QStringLiteral("window.heardWhen || ''")).toString().isEmpty(); },
+        movieTimeMs));
+    QCOMPARE(evaluate(QStringLiteral("heardWhen")).toString(), QStringLiteral("before 0"));
+    QVERIFY2(Wait::until([&] { return soundOutputs() == QLatin1String("running"); }, movieTimeMs),
+             qPrintable(soundOutputs()));
+    QVERIFY2(Wait::until([&] { return soundOutputs() == QLatin1String("suspended"); }, movieTimeMs),
+             qPrintable(soundOutputs()));
+    QVERIFY(movieChangesFrames());
+    QVERIFY2(Wait::until([&] { return soundOutputs() == QLatin1String("running"); }, movieTimeMs),
+             qPrintable(soundOutputs()));
+    QVERIFY(movieChangesFrames());
+}
+
+// The mean time between the movie's last frames, once it has shown that many more.
+double FlashMoviesTest::msBetweenFrames(int frames)
+{
+    const int before = evaluate(QStringLiteral("movieFrames.length")).toInt();
+    if (!Wait::until(
+            [&] {
+                return evaluate(QStringLiteral("movieFrames.length")).toInt() >= before + frames;
+            },
+            movieTimeMs))
+        return -1;
+    return evaluate(QStringLiteral("(times => (times[times.length - 1] - times[times.length - %1]) "
+                                   "/ %2)(movieFrames)")
+                        .arg(frames)
+                        .arg(frames - 1))
+        .toDouble();
+}
+
+// A movie goes on at its frame rate, with its pictures, once the reader brings the window back
+// from the task bar.
+void FlashMoviesTest::moviesAnimateAfterTheWindowWasMinimized()
+{
+    write(QStringLiteral("reporting.swf"), reportingTwoFrameMovie());
+    writePage(QStringLiteral("reporting.htm"),
+              page(QStringLiteral("reporting"),
+                   QStringLiteral("<script>window.movieFrames = [];"
+                                  "function frameShown() { movieFrames.push(performance.now()); }"
+                                  "</script>") +
+                       embedOf(QStringLiteral("reporting.swf"))));
+    QVERIFY(open(QStringLiteral("reporting.htm")));
+    const double before = msBetweenFrames(6);
+    QVERIFY(before > 0);
+    m_pane->showMinimized();
+    const bool hidden = Wait::until(
+        [&] { return evaluate(QStringLiteral("document.hidden")).toBool(); }, movieTimeMs);
+    m_pane->showNormal();
+    QVERIFY(hidden);
+    QVERIFY(QTest::qWaitForWindowExposed(m_pane, Wait::windowTimeoutMs));
+    QVERIFY(Wait::until([&] { return !evaluate(QStringLiteral("document.hidden")).toBool(); },
+                        movieTimeMs));
+    const double after = msBetweenFrames(6);
+    QVERIFY2(
+        after > 0 && after < 1.5 * before,
+        qPrintable(
+            QStringLiteral("%1 ms between frames before, %2 ms after").arg(before).arg(after)));
+    QVERIFY(movieChangesFrames());
 }
 
 void FlashMoviesTest::moviesReachThePagesScripts_data()

@@ -150,6 +150,25 @@ SwfWriter &SwfWriter::background(const QColor &colour)
 
 int SwfWriter::rectangle(const QColor &colour, const QRect &area)
 {
+    QByteArray solid(1, char(0x00));
+    appendColour(solid, colour);
+    return rectangleFilled(solid, area);
+}
+
+int SwfWriter::gradientRectangle(const QColor &colour, const QRect &area)
+{
+    QByteArray gradient(1, char(0x10)); // a linear gradient
+    gradient.append(char(0));           // its square as it is: no scale, turn or move
+    gradient.append(char(2));           // padded, in RGB, two colours
+    for (const int ratio : {0, 255}) {
+        gradient.append(char(ratio));
+        appendColour(gradient, colour);
+    }
+    return rectangleFilled(gradient, area);
+}
+
+int SwfWriter::rectangleFilled(const QByteArray &fillStyle, const QRect &area)
+{
     const QRect shape = area.isNull() ? QRect(0, 0, m_width, m_height) : area;
     const qint32 left = shape.x() * twips;
     const qint32 top = shape.y() * twips;
@@ -159,9 +178,8 @@ int SwfWriter::rectangle(const QColor &colour, const QRect &area)
     QByteArray body;
     append16(body, character);
     body += rectangleRecord(left, left + width, top, top + height);
-    body.append(char(1)).append(char(0x00)); // one fill style, solid
-    appendColour(body, colour);
-    body.append(char(0)); // no line styles
+    body.append(char(1)).append(fillStyle); // one fill style
+    body.append(char(0));                   // no line styles
     Bits bits;
     bits.unsignedValue(1, 4); // fill style index bits
     bits.unsignedValue(0, 4); // line style index bits
@@ -242,6 +260,26 @@ SwfWriter &SwfWriter::place(int depth, int character)
     return *this;
 }
 
+SwfWriter &SwfWriter::paint(int depth, const QColor &colour)
+{
+    QByteArray body;
+    body.append(char(0x08 | 0x01)); // a colour transform for what the depth holds
+    append16(body, depth);
+    // Its own colours multiplied by nothing, the colour added: 8.8 fixed point.
+    const int opaque = 256;
+    Bits bits;
+    bits.unsignedValue(1, 1); // additions
+    bits.unsignedValue(1, 1); // multiplications
+    const int count = signedBits({opaque});
+    bits.unsignedValue(quint32(count), 4);
+    for (const int factor : {0, 0, 0, opaque})
+        bits.signedValue(factor, count);
+    for (const int addition : {colour.red(), colour.green(), colour.blue(), 0})
+        bits.signedValue(addition, count);
+    tag(PlaceObject2Tag, body + bits.bytes());
+    return *this;
+}
+
 SwfWriter &SwfWriter::remove(int depth)
 {
     QByteArray body;
@@ -287,6 +325,11 @@ SwfWriter &SwfWriter::showFrame()
 {
     if (m_streaming)
         appendStreamBlock();
+    return showSilentFrame();
+}
+
+SwfWriter &SwfWriter::showSilentFrame()
+{
     tag(ShowFrameTag, {});
     ++m_frames;
     return *this;

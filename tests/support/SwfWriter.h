@@ -6,7 +6,8 @@
 #include <QString>
 
 // Writes small Flash movies for the tests, after the public SWF format: shapes of one colour,
-// frames, text in a device font, a streamed sound, and ActionScript 1 and 2 actions (SwfActions).
+// frames, colour transforms, text in a device font, a streamed sound, and ActionScript 1 and 2
+// actions (SwfActions).
 // Sizes are in pixels; the format's own unit, the twip, is a twentieth of one.
 class SwfWriter
 {
@@ -16,6 +17,9 @@ public:
     SwfWriter &background(const QColor &colour);
     // A rectangle of one colour, the whole stage unless an area is given; returns its character.
     int rectangle(const QColor &colour, const QRect &area = QRect());
+    // The same filled with a gradient whose colours are all the one given: players draw it as
+    // a gradient, and colour transforms of gradients the way they transform them.
+    int gradientRectangle(const QColor &colour, const QRect &area = QRect());
     // A text field in a device font (the player's own font of that name), black on nothing;
     // returns its character. For a movie of version 5 or before, text is written in
     // windows-1251, as a Russian Windows wrote it; later ones write UTF-8.
@@ -27,17 +31,23 @@ public:
     // Places a character on the stage at a depth that holds nothing.
     SwfWriter &place(int depth, int character);
     SwfWriter &remove(int depth);
+    // Shows what the depth holds in one colour: a colour transform that multiplies its own
+    // colours by nothing and adds the colour.
+    SwfWriter &paint(int depth, const QColor &colour);
     // A streamed sound of a frame's length played with each frame from here on (uncompressed,
     // 8 bits at 5.5 kHz); the player keeps its frames in time with it.
     SwfWriter &streamSound();
     SwfWriter &actions(const class SwfActions &actions);
     SwfWriter &showFrame();
+    // A frame without the streamed sound's piece: the sound is silent for a frame.
+    SwfWriter &showSilentFrame();
 
     // The movie, its frame count the frames shown.
     QByteArray movie() const;
 
 private:
     void tag(int code, const QByteArray &body);
+    int rectangleFilled(const QByteArray &fillStyle, const QRect &area);
     QByteArray encoded(const QString &text) const;
     void appendStreamBlock();
 

@@ -274,41 +274,6 @@
         }).observe(document, { childList: true, subtree: true });
     }
 
-    // The engine opens at most 16 sound outputs at once, and the emulator gives each player
-    // one of its own. A player whose output never opens waits on its first frame for its
-    // streamed sound for good, and so does one refused an output. So the players beyond the
-    // engine's outputs share the last one; pausing or ending one of them leaves it to the rest.
-    const engineSoundOutputs = 16;
-
-    function shareTheLastSoundOutput() {
-        const NativeAudioContext = window.AudioContext;
-        if (typeof NativeAudioContext !== 'function')
-            return;
-        let ownOutputs = 0;
-        let shared = null;
-        const keepShared = options => {
-            shared = new NativeAudioContext(...options);
-            for (const call of ['suspend', 'close'])
-                defineValue(shared, call, () => Promise.resolve());
-            return shared;
-        };
-        function AudioContext(...options) {
-            if (ownOutputs >= engineSoundOutputs - 1)
-                return shared || keepShared(options);
-            const context = new NativeAudioContext(...options);
-            ownOutputs++;
-            context.addEventListener('statechange', function closed() {
-                if (context.state !== 'closed')
-                    return;
-                ownOutputs--;
-                context.removeEventListener('statechange', closed);
-            });
-            return context;
-        }
-        AudioContext.prototype = NativeAudioContext.prototype;
-        defineValue(window, 'AudioContext', AudioContext);
-    }
-
     // ---------------------------------------------------------------------------------------
     // Loading the emulator when the first movie shows up.
 
@@ -324,7 +289,8 @@
         // Flash knew no gamepads; the emulator asks for them with every animation frame, which
         // keeps a polling thread of the engine busy for as long as the movie is shown.
         guarded('gamepads', () => define(navigator, 'getGamepads', { value: () => [] }));
-        guarded('sound outputs', shareTheLastSoundOutput);
+        guarded('sound outputs', giveMoviesTheirOwnSoundOutputs);
+        guarded('movie pictures', showOnlyChangedPictures);
         window.RufflePlayer = window.RufflePlayer || {};
         window.RufflePlayer.config = Object.assign({}, window.RufflePlayer.config,
                                                    emulatorSettings(folder));
