@@ -281,9 +281,12 @@ void LargeDocumentsTest::programStaysWithinItsBound()
 void LargeDocumentsTest::documentStoppedWhenTheProgramHoldsTooMuch()
 {
     RendererMemoryGuard *guard = m_fixture->pane()->memoryGuard();
+    QVERIFY(m_fixture->open(path("lek/plain.htm")));
+    // Once the document shows: a stop before it would hit the one before, and this one would come
+    // after it. The limit is put a little below the program's size at rest, which it
+    // goes on holding whether it grows or not.
     guard->setInterval(50);
-    guard->setProgramAllowanceKiB(0);
-    m_fixture->pane()->openDocument(path("lek/plain.htm"));
+    guard->setProgramAllowanceKiB(-1024);
     QVERIFY(Wait::until(
         [&] {
             const QString shown = PageProbe::text(m_fixture->page(), 1000);

@@ -22,8 +22,14 @@ class RendererMemoryGuard : public QObject
 public:
     static constexpr qint64 defaultLimitKiB = 2 * 1024 * 1024;
     // Above the program's size at rest: the rewrites of documents at once take at most 256 MiB
-    // (RewriteLimits), and files are served in pieces.
+    // (RewriteLimits), and files are served in pieces. Built with AddressSanitizer, the same work
+    // holds about three times as much (freed memory kept in its quarantine, guard zones around
+    // every block), and the allowance grows with it.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr qint64 defaultProgramAllowanceKiB = 3 * 512 * 1024;
+#else
     static constexpr qint64 defaultProgramAllowanceKiB = 512 * 1024;
+#endif
 
     explicit RendererMemoryGuard(QObject *parent = nullptr);
 
