@@ -10,7 +10,7 @@
 //   zeran_old_engine_bench
 #include "WordLesson.h"
 #include "navigation/pane/DocumentPane.h"
-#include "navigation/pane/oldengine/OldEnginePage.h"
+#include "navigation/pane/compat/OldEnginePage.h"
 #include "support/PageProbe.h"
 #include "support/PaneFixture.h"
 #include "support/TestFile.h"

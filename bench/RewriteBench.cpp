@@ -7,8 +7,8 @@
 //
 //   zeran_rewrite_bench [KB...]
 #include "WordLesson.h"
-#include "navigation/pane/oldengine/OldEnginePage.h"
-#include "navigation/pane/oldengine/OldStyleSheet.h"
+#include "navigation/pane/compat/OldEnginePage.h"
+#include "navigation/pane/compat/OldStyleSheet.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // libFuzzer entry: any page through the conditional comments, which only ever take text away;
 // any text as a condition.
 #include "FuzzInput.h"
-#include "navigation/pane/oldengine/ConditionalComments.h"
+#include "navigation/pane/compat/ConditionalComments.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // libFuzzer entry: any features string a page's script may give showModalDialog (as UTF-8)
 // gives a size within the bounds.
 #include "FuzzInput.h"
-#include "navigation/pane/oldengine/ModalFeatures.h"
+#include "navigation/pane/compat/ModalFeatures.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // comments, data islands, blocks for an event, style sheets and attributes, the layer's script),
 // which always gives a page the layer's script unless it is UTF-16.
 #include "FuzzInput.h"
-#include "navigation/pane/oldengine/OldEnginePage.h"
+#include "navigation/pane/compat/OldEnginePage.h"
 
 namespace {
 

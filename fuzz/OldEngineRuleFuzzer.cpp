@@ -3,8 +3,8 @@
 // holds the old engine's plug-ins by the whole page, in one linear scan, so a short input is
 // also scanned repeated, and a page that holds them holds them still with more after it.
 #include "FuzzInput.h"
-#include "navigation/pane/oldengine/OldEngineRule.h"
-#include "navigation/pane/oldengine/PluginPage.h"
+#include "navigation/pane/compat/OldEngineRule.h"
+#include "navigation/pane/compat/PluginPage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

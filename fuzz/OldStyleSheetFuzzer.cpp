@@ -1,7 +1,7 @@
 // libFuzzer entry: any style sheet through the rewriting of old declarations, which leaves a
 // sheet without them as it is.
 #include "FuzzInput.h"
-#include "navigation/pane/oldengine/OldStyleSheet.h"
+#include "navigation/pane/compat/OldStyleSheet.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "navigation/pane/guards/OutwardLink.h"
 #include "navigation/pane/guards/RendererMemoryGuard.h"
 #include "navigation/pane/guards/RequestPacer.h"
-#include "navigation/pane/oldengine/ModalFeatures.h"
+#include "navigation/pane/compat/ModalFeatures.h"
 #include "navigation/pane/reading/DocumentFinder.h"
 #include "navigation/pane/reading/DocumentPrinter.h"
 #include "navigation/pane/reading/DocumentZoom.h"

@@ -36,7 +36,7 @@ const Face faces[] = {
 
 QString DeviceFonts::folderPath()
 {
-    return QStringLiteral("/.zeran-layer/fonts/");
+    return QStringLiteral(ZERAN_PROGRAM_FOLDER "fonts/");
 }
 
 QByteArray DeviceFonts::fontNamed(const QString &name)

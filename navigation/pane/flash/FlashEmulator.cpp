@@ -5,7 +5,7 @@
 
 QString FlashEmulator::folderPath()
 {
-    return QStringLiteral("/.zeran-layer/ruffle/");
+    return QStringLiteral(ZERAN_PROGRAM_FOLDER "ruffle/");
 }
 
 std::optional<FlashEmulator::File> FlashEmulator::fileNamed(const QString &name)

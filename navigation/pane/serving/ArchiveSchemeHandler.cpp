@@ -4,7 +4,7 @@
 #include "navigation/pane/archive/ArchivePartDevice.h"
 #include "navigation/pane/archive/ArchiveReferenceRewriter.h"
 #include "navigation/pane/archive/MhtmlArchive.h"
-#include "navigation/pane/oldengine/OldEngineRule.h"
+#include "navigation/pane/compat/OldEngineRule.h"
 #include "navigation/pane/serving/RequestPurpose.h"
 #include "navigation/pane/serving/ServedScheme.h"
 

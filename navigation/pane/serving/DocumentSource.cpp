@@ -4,8 +4,8 @@
 #include "navigation/pane/archive/ArchiveProblemText.h"
 #include "navigation/pane/archive/ArchiveReader.h"
 #include "navigation/pane/flash/FlashMovie.h"
-#include "navigation/pane/oldengine/OldEngineRule.h"
-#include "navigation/pane/oldengine/PluginPage.h"
+#include "navigation/pane/compat/OldEngineRule.h"
+#include "navigation/pane/compat/PluginPage.h"
 #include "navigation/pane/serving/CourseSchemeHandler.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "navigation/pane/flash/DeviceFonts.h"
 #include "navigation/pane/flash/FlashEmulator.h"
-#include "navigation/pane/oldengine/OldEnginePage.h"
-#include "navigation/pane/oldengine/PluginPage.h"
+#include "navigation/pane/compat/OldEnginePage.h"
+#include "navigation/pane/compat/PluginPage.h"
 #include "navigation/pane/serving/DocumentKey.h"
 #include "navigation/pane/serving/RequestReply.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString folder = QStringLiteral("/.zeran-layer/");
+const QString folder = QStringLiteral(ZERAN_PROGRAM_FOLDER);
 
 bool sameOrigin(const QUrl &first, const QUrl &second)
 {

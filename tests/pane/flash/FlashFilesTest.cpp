@@ -99,7 +99,7 @@ void FlashFilesTest::otherNamesFindNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("nothing") << "";
-    QTest::newRow("a folder up") << "../oldengine/old-engine.js";
+    QTest::newRow("a folder up") << "../compat/old-engine.js";
     QTest::newRow("a resource's own path") << ":/ruffle/ruffle.js";
     QTest::newRow("a file on disk") << "/etc/passwd";
     QTest::newRow("a hidden name") << ".ruffle.js";
@@ -117,7 +117,7 @@ void FlashFilesTest::otherNamesFindNothing()
 void FlashFilesTest::moviePageNamesItsMovieSafely()
 {
     const QString name = QStringLiteral("урок 1 \"<b>&'#?.swf");
-    const QByteArray page = FlashMovie::pageFor(name, QStringLiteral("/.zeran-layer/plug-ins.js"));
+    const QByteArray page = FlashMovie::pageFor(name, QStringLiteral(ZERAN_PROGRAM_FOLDER "plug-ins.js"));
     QVERIFY2(page.contains("<embed src=\"%D1%83%D1%80%D0%BE%D0%BA%201%20%22%3Cb%3E&amp;'%23%3F"
                            ".swf\" type=\"application/x-shockwave-flash\" width=\"100%\" "
                            "height=\"100%\">"),
@@ -125,7 +125,7 @@ void FlashFilesTest::moviePageNamesItsMovieSafely()
     QVERIFY2(
         page.contains(QStringLiteral("<title>урок 1 &quot;&lt;b&gt;&amp;'#?.swf</title>").toUtf8()),
         page);
-    QVERIFY(page.contains("<script src=\"/.zeran-layer/plug-ins.js\"></script>"));
+    QVERIFY(page.contains("<script src=\"" ZERAN_PROGRAM_FOLDER "plug-ins.js\"></script>"));
     QVERIFY(FlashMovie::isMovie(QStringLiteral("/lek/Anim.SWF")));
     QVERIFY(!FlashMovie::isMovie(QStringLiteral("/lek/anim.swf.htm")));
 }

@@ -126,7 +126,7 @@ void DocumentAccessTest::filterAllows_data()
     QTest::newRow("old lesson reads a file from disk") << lesson << course << false;
     QTest::newRow("archive reads the course") << course + "/lek/1.htm" << archive << false;
     QTest::newRow("archive reads the program's endpoint")
-        << course + "/.zeran-layer/old-engine.js" << archive << false;
+        << course + ZERAN_PROGRAM_FOLDER "old-engine.js" << archive << false;
     QTest::newRow("archive reads another archive")
         << QLatin1String(ArchiveSchemeHandler::schemeName()) + "://a2/index.htm" << archive
         << false;

@@ -2,8 +2,8 @@
 // parts alike: each kind of file for each purpose, made ready or left as it lies, with its type.
 #include "navigation/pane/serving/ServedContent.h"
 #include "navigation/pane/flash/movies/OldMovieText.h"
-#include "navigation/pane/oldengine/OldEnginePage.h"
-#include "navigation/pane/oldengine/PluginPage.h"
+#include "navigation/pane/compat/OldEnginePage.h"
+#include "navigation/pane/compat/PluginPage.h"
 #include "navigation/pane/serving/RewriteLimits.h"
 #include "support/SwfWriter.h"
 

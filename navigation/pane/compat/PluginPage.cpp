@@ -1,6 +1,6 @@
-#include "navigation/pane/oldengine/PluginPage.h"
+#include "navigation/pane/compat/PluginPage.h"
 
-#include "navigation/pane/oldengine/OldEnginePage.h"
+#include "navigation/pane/compat/OldEnginePage.h"
 
 #include <QFile>
 
@@ -46,13 +46,13 @@ bool PluginPage::holdsPlugins(QByteArrayView page)
 
 QString PluginPage::scriptPath()
 {
-    return QStringLiteral("/.zeran-layer/plug-ins.js");
+    return QStringLiteral(ZERAN_PROGRAM_FOLDER "plug-ins.js");
 }
 
 QByteArray PluginPage::script()
 {
-    Q_INIT_RESOURCE(oldengine);
-    QFile script(QStringLiteral(":/oldengine/plug-ins.js"));
+    Q_INIT_RESOURCE(compat);
+    QFile script(QStringLiteral(":/compat/plug-ins.js"));
     return script.open(QIODevice::ReadOnly) ? script.readAll() : QByteArray();
 }
 

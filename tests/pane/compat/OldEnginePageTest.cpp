@@ -1,9 +1,9 @@
 // Which pages are old-engine pages, and what the program makes of one before the engine's parser
 // sees it.
-#include "navigation/pane/oldengine/OldEnginePage.h"
-#include "navigation/pane/oldengine/OldEngineRule.h"
-#include "navigation/pane/oldengine/PageEncoding.h"
-#include "navigation/pane/oldengine/PluginPage.h"
+#include "navigation/pane/compat/OldEnginePage.h"
+#include "navigation/pane/compat/OldEngineRule.h"
+#include "navigation/pane/compat/PageEncoding.h"
+#include "navigation/pane/compat/PluginPage.h"
 
 #include <QTest>
 
@@ -92,7 +92,7 @@ void OldEnginePageTest::findsTheEncoding()
 
 void OldEnginePageTest::layerComesBeforeThePagesScripts_data()
 {
-    const QByteArray layer = "<script src=\"/.zeran-layer/old-engine.js\"></script>";
+    const QByteArray layer = "<script src=\"" ZERAN_PROGRAM_FOLDER "old-engine.js\"></script>";
     QTest::addColumn<QByteArray>("html");
     QTest::addColumn<QByteArray>("rewritten");
     QTest::newRow("no doctype") << QByteArray("<html><script>a()</script>")
@@ -174,7 +174,7 @@ void OldEnginePageTest::eventScriptsAreKeptForTheLayer()
     QFETCH(QByteArray, html);
     QFETCH(QByteArray, rewritten);
     QCOMPARE(OldEnginePage::rewrite(html),
-             "<script src=\"/.zeran-layer/old-engine.js\"></script>" + rewritten);
+             "<script src=\"" ZERAN_PROGRAM_FOLDER "old-engine.js\"></script>" + rewritten);
 }
 
 void OldEnginePageTest::rewritesWhatClosesOnly_data()
@@ -223,7 +223,7 @@ void OldEnginePageTest::rewritesWhatClosesOnly()
     QFETCH(QByteArray, html);
     QFETCH(QByteArray, rewritten);
     QCOMPARE(OldEnginePage::rewrite(html),
-             "<script src=\"/.zeran-layer/old-engine.js\"></script>" + rewritten);
+             "<script src=\"" ZERAN_PROGRAM_FOLDER "old-engine.js\"></script>" + rewritten);
 }
 
 void OldEnginePageTest::styleAttributesKeepTheirQuoting()

@@ -1,4 +1,4 @@
-#include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/compat/TextScan.h"
 
 namespace {
 

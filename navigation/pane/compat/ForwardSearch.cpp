@@ -1,6 +1,6 @@
-#include "navigation/pane/oldengine/ForwardSearch.h"
+#include "navigation/pane/compat/ForwardSearch.h"
 
-#include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/compat/TextScan.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "navigation/pane/oldengine/VisualFilters.h"
+#include "navigation/pane/compat/VisualFilters.h"
 
-#include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/compat/TextScan.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "navigation/pane/oldengine/OldEnginePage.h"
+#include "navigation/pane/compat/OldEnginePage.h"
 
-#include "navigation/pane/oldengine/ConditionalComments.h"
-#include "navigation/pane/oldengine/EventScripts.h"
-#include "navigation/pane/oldengine/ForwardSearch.h"
-#include "navigation/pane/oldengine/OldStyleSheet.h"
-#include "navigation/pane/oldengine/TextRewrite.h"
-#include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/compat/ConditionalComments.h"
+#include "navigation/pane/compat/EventScripts.h"
+#include "navigation/pane/compat/ForwardSearch.h"
+#include "navigation/pane/compat/OldStyleSheet.h"
+#include "navigation/pane/compat/TextRewrite.h"
+#include "navigation/pane/compat/TextScan.h"
 
 #include <QFile>
 
@@ -120,13 +120,13 @@ private:
 
 QString OldEnginePage::layerScriptPath()
 {
-    return QStringLiteral("/.zeran-layer/old-engine.js");
+    return QStringLiteral(ZERAN_PROGRAM_FOLDER "old-engine.js");
 }
 
 QByteArray OldEnginePage::layerScript()
 {
-    Q_INIT_RESOURCE(oldengine);
-    QFile script(QStringLiteral(":/oldengine/old-engine.js"));
+    Q_INIT_RESOURCE(compat);
+    QFile script(QStringLiteral(":/compat/old-engine.js"));
     return script.open(QIODevice::ReadOnly) ? script.readAll() : QByteArray();
 }
 

@@ -1,6 +1,6 @@
 // Conditional comments resolve as the old engine in its IE 7 mode resolved them, before the
 // parser sees the page.
-#include "navigation/pane/oldengine/ConditionalComments.h"
+#include "navigation/pane/compat/ConditionalComments.h"
 
 #include <QTest>
 

@@ -1,6 +1,9 @@
     // ---------------------------------------------------------------------------------------
     // Helpers
 
+    // The folder of the program's own files on the document's host, as the build names it.
+    const programFolder = '@ZERAN_PROGRAM_FOLDER@';
+
     function guarded(what, action) {
         try {
             return action();

@@ -1,6 +1,6 @@
-#include "navigation/pane/oldengine/OldEngineRule.h"
+#include "navigation/pane/compat/OldEngineRule.h"
 
-#include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/compat/TextScan.h"
 
 #include <QString>
 

@@ -147,7 +147,7 @@
     }
 
     function emulatorSettings(folder) {
-        const fonts = new URL('/.zeran-layer/fonts/', folder).href;
+        const fonts = new URL(programFolder + 'fonts/', folder).href;
         return {
             autoplay: 'on',
             unmuteOverlay: 'hidden',
@@ -281,7 +281,7 @@
 
     function loadEmulator() {
         emulatorLoading = true;
-        const folder = new URL('/.zeran-layer/ruffle/', location.href).href;
+        const folder = new URL(programFolder + 'ruffle/', location.href).href;
         // The program gives the next document a page of its own, which lets the movie's
         // memory go with this page.
         console.info('zeran-flash:movie');

@@ -1,8 +1,8 @@
-#include "navigation/pane/oldengine/EventScripts.h"
+#include "navigation/pane/compat/EventScripts.h"
 
-#include "navigation/pane/oldengine/ForwardSearch.h"
-#include "navigation/pane/oldengine/TextRewrite.h"
-#include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/compat/ForwardSearch.h"
+#include "navigation/pane/compat/TextRewrite.h"
+#include "navigation/pane/compat/TextScan.h"
 
 namespace {
 

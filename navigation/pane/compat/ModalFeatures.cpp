@@ -1,6 +1,6 @@
-#include "navigation/pane/oldengine/ModalFeatures.h"
+#include "navigation/pane/compat/ModalFeatures.h"
 
-#include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/compat/TextScan.h"
 
 QSize ModalFeatures::sizeOf(const QString &features)
 {

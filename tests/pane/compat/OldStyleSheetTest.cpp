@@ -1,6 +1,6 @@
 // Style declarations of the old engine become what today's engine keeps for the layer.
-#include "navigation/pane/oldengine/OldStyleSheet.h"
-#include "navigation/pane/oldengine/VisualFilters.h"
+#include "navigation/pane/compat/OldStyleSheet.h"
+#include "navigation/pane/compat/VisualFilters.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "navigation/pane/oldengine/OldStyleSheet.h"
+#include "navigation/pane/compat/OldStyleSheet.h"
 
-#include "navigation/pane/oldengine/ForwardSearch.h"
-#include "navigation/pane/oldengine/TextRewrite.h"
-#include "navigation/pane/oldengine/TextScan.h"
-#include "navigation/pane/oldengine/VisualFilters.h"
+#include "navigation/pane/compat/ForwardSearch.h"
+#include "navigation/pane/compat/TextRewrite.h"
+#include "navigation/pane/compat/TextScan.h"
+#include "navigation/pane/compat/VisualFilters.h"
 
 namespace {
 

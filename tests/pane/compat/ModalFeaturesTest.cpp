@@ -1,5 +1,5 @@
 // The size of a modal dialog from the features a page gives showModalDialog.
-#include "navigation/pane/oldengine/ModalFeatures.h"
+#include "navigation/pane/compat/ModalFeatures.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // cookies) compile, with nothing used before its declaration; and each part of the layer uses
 // only what the parts before it in the join define, so that the order CMakeLists.txt gives them
 // is one they can run in. In a tenth of a second, before any window starts.
-#include "navigation/pane/oldengine/OldEnginePage.h"
-#include "navigation/pane/oldengine/PluginPage.h"
+#include "navigation/pane/compat/OldEnginePage.h"
+#include "navigation/pane/compat/PluginPage.h"
 
 #include <QFile>
 #include <QHash>

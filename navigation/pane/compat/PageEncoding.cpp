@@ -1,6 +1,6 @@
-#include "navigation/pane/oldengine/PageEncoding.h"
+#include "navigation/pane/compat/PageEncoding.h"
 
-#include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/compat/TextScan.h"
 
 #include <QStringDecoder>
 

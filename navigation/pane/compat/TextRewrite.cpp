@@ -1,4 +1,4 @@
-#include "navigation/pane/oldengine/TextRewrite.h"
+#include "navigation/pane/compat/TextRewrite.h"
 
 TextRewrite::TextRewrite(const QString &text) : m_text(text) {}
 

@@ -1,8 +1,8 @@
-#include "navigation/pane/oldengine/ConditionalComments.h"
+#include "navigation/pane/compat/ConditionalComments.h"
 
-#include "navigation/pane/oldengine/ForwardSearch.h"
-#include "navigation/pane/oldengine/TextRewrite.h"
-#include "navigation/pane/oldengine/TextScan.h"
+#include "navigation/pane/compat/ForwardSearch.h"
+#include "navigation/pane/compat/TextRewrite.h"
+#include "navigation/pane/compat/TextScan.h"
 
 #include <QVersionNumber>
 

@@ -16,7 +16,7 @@
             '&features=' + encodeURIComponent(features === undefined || features === null ? '' : String(features)) +
             '&args=' + encodeURIComponent(jsonOf(args)) +
             '&document=' + encodeURIComponent(String(window.zeranDocumentKey));
-        request.open('GET', new URL('/.zeran-layer/modal?' + query, location.href).href, !synchronous);
+        request.open('GET', new URL(programFolder + 'modal?' + query, location.href).href, !synchronous);
         request.send();
         return request;
     }
