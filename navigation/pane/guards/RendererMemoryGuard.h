@@ -7,6 +7,15 @@
 
 class QWebEnginePage;
 
+// Built with AddressSanitizer, the program holds about three times as much for the same work
+// (freed memory kept in its quarantine, guard zones around every block), and its allowance grows
+// with it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 heldMemoryFactor = 3;
+#else
+constexpr qint64 heldMemoryFactor = 1;
+#endif
+
 // Watches the memory of the processes that show the program's pages (the document's, a dialog's)
 // and tells when one grows beyond a limit, so that a page allocating without end is stopped
 // before it takes the machine's memory; and the program's own process, which serves the pages'
@@ -22,14 +31,8 @@ class RendererMemoryGuard : public QObject
 public:
     static constexpr qint64 defaultLimitKiB = 2 * 1024 * 1024;
     // Above the program's size at rest: the rewrites of documents at once take at most 256 MiB
-    // (RewriteLimits), and files are served in pieces. Built with AddressSanitizer, the same work
-    // holds about three times as much (freed memory kept in its quarantine, guard zones around
-    // every block), and the allowance grows with it.
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr qint64 defaultProgramAllowanceKiB = 3 * 512 * 1024;
-#else
-    static constexpr qint64 defaultProgramAllowanceKiB = 512 * 1024;
-#endif
+    // (RewriteLimits), and files are served in pieces.
+    static constexpr qint64 defaultProgramAllowanceKiB = heldMemoryFactor * 512 * 1024;
 
     explicit RendererMemoryGuard(QObject *parent = nullptr);
 

@@ -3,9 +3,9 @@
 #include "navigation/pane/archive/ArchivePath.h"
 #include "navigation/pane/archive/ArchiveProblemText.h"
 #include "navigation/pane/archive/ArchiveReader.h"
-#include "navigation/pane/flash/FlashMovie.h"
 #include "navigation/pane/compat/OldEngineRule.h"
 #include "navigation/pane/compat/PluginPage.h"
+#include "navigation/pane/flash/FlashMovie.h"
 #include "navigation/pane/serving/CourseSchemeHandler.h"
 
 #include <QDir>

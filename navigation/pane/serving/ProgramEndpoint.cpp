@@ -1,9 +1,9 @@
 #include "navigation/pane/serving/ProgramEndpoint.h"
 
-#include "navigation/pane/flash/DeviceFonts.h"
-#include "navigation/pane/flash/FlashEmulator.h"
 #include "navigation/pane/compat/OldEnginePage.h"
 #include "navigation/pane/compat/PluginPage.h"
+#include "navigation/pane/flash/DeviceFonts.h"
+#include "navigation/pane/flash/FlashEmulator.h"
 #include "navigation/pane/serving/DocumentKey.h"
 #include "navigation/pane/serving/RequestReply.h"
 

@@ -1,12 +1,12 @@
 #include "navigation/pane/serving/ServedContent.h"
 
-#include "navigation/pane/flash/FlashMovie.h"
-#include "navigation/pane/flash/movies/OldMovieText.h"
 #include "navigation/pane/compat/OldEnginePage.h"
 #include "navigation/pane/compat/OldEngineRule.h"
 #include "navigation/pane/compat/OldStyleSheet.h"
 #include "navigation/pane/compat/PageEncoding.h"
 #include "navigation/pane/compat/PluginPage.h"
+#include "navigation/pane/flash/FlashMovie.h"
+#include "navigation/pane/flash/movies/OldMovieText.h"
 #include "navigation/pane/serving/RewriteBudget.h"
 #include "navigation/pane/serving/RewriteLimits.h"
 

@@ -7,9 +7,9 @@
 
 class MhtmlArchive;
 
-// What the document pane shows for a document path: a course page by its file URL, a web
-// archive read into memory (with the file it was read from), or a message of the program's own
-// with its title and text.
+// What the document pane shows for a document path: a course page by its URL (its file's, or the
+// course scheme's for a page the program serves), a web archive read into memory (with the file
+// it was read from), or a message of the program's own with its title and text.
 struct ShownDocument
 {
     enum class Kind { Page, Archive, Message };

@@ -117,7 +117,8 @@ void FlashFilesTest::otherNamesFindNothing()
 void FlashFilesTest::moviePageNamesItsMovieSafely()
 {
     const QString name = QStringLiteral("урок 1 \"<b>&'#?.swf");
-    const QByteArray page = FlashMovie::pageFor(name, QStringLiteral(ZERAN_PROGRAM_FOLDER "plug-ins.js"));
+    const QByteArray page =
+        FlashMovie::pageFor(name, QStringLiteral(ZERAN_PROGRAM_FOLDER "plug-ins.js"));
     QVERIFY2(page.contains("<embed src=\"%D1%83%D1%80%D0%BE%D0%BA%201%20%22%3Cb%3E&amp;'%23%3F"
                            ".swf\" type=\"application/x-shockwave-flash\" width=\"100%\" "
                            "height=\"100%\">"),

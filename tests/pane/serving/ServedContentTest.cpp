@@ -1,9 +1,9 @@
 // What the engine gets of a file the program serves, for the course's files and the archive's
 // parts alike: each kind of file for each purpose, made ready or left as it lies, with its type.
 #include "navigation/pane/serving/ServedContent.h"
-#include "navigation/pane/flash/movies/OldMovieText.h"
 #include "navigation/pane/compat/OldEnginePage.h"
 #include "navigation/pane/compat/PluginPage.h"
+#include "navigation/pane/flash/movies/OldMovieText.h"
 #include "navigation/pane/serving/RewriteLimits.h"
 #include "support/SwfWriter.h"
 
