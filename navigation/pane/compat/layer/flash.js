@@ -2,20 +2,14 @@
     // Flash movies: the Flash control, played by the Flash emulator (Ruffle) that the program
     // carries and serves on the page's own origin. Pages ask first whether Flash is there and are
     // answered as a Flash 10 installation answered them; the emulator is loaded only when a movie
-    // shows up, and plays it as the control did: at once, at the size the page gives, with no
-    // play button, splash or unmute overlay. What a movie reads goes the way the page's own reads
-    // go, which the program keeps to the course or archive; links out go through the program's
-    // question; shared objects stay in the page's memory. A movie the emulator cannot play gets a
-    // line of the program's own in its place.
+    // shows up, and plays it as the control did (with the settings of the part before): at once, at
+    // the size the page gives, with no play button, splash or unmute overlay. What a movie reads
+    // goes the way the page's own reads go, which the program keeps to the course or archive; links
+    // out go through the program's question; shared objects stay in the page's memory. A movie the
+    // emulator cannot play gets a line of the program's own in its place.
 
-    const flashVersion = [10, 3, 183, 7];
     const flashDescription = 'Shockwave Flash ' + flashVersion[0] + '.' + flashVersion[1] +
         ' r' + flashVersion[2];
-    // The fonts the program serves for device text, by the names movies give them (see the
-    // program's DeviceFonts), and the ones Flash's own names stand for.
-    const deviceFontFiles = ['arial', 'arial-bold', 'times', 'times-bold', 'courier', 'courier-bold'];
-    const defaultDeviceFonts = { sans: ['Arial'], serif: ['Times New Roman'],
-                                 typewriter: ['Courier New'] };
     const unplayableText = 'Этот ролик Flash здесь не воспроизводится.';
 
     // A list of the navigator's kind (plugins, mimeTypes) with entries of our own after its own.
@@ -144,33 +138,6 @@
             request.onerror = request.onabort = () => reject(new TypeError('Failed to fetch'));
             request.send(init && init.body !== undefined ? init.body : null);
         });
-    }
-
-    function emulatorSettings(folder) {
-        const fonts = new URL(programFolder + 'fonts/', folder).href;
-        return {
-            autoplay: 'on',
-            unmuteOverlay: 'hidden',
-            splashScreen: false,
-            preloader: false,
-            letterbox: 'off',
-            contextMenu: 'rightClickOnly',
-            showSwfDownload: false,
-            warnOnUnsupportedContent: false,
-            favorFlash: false,
-            upgradeToHttps: false,
-            compatibilityRules: false,
-            logLevel: 'error',
-            publicPath: folder,
-            polyfills: true,
-            playerVersion: flashVersion[0],
-            openUrlMode: 'allow',
-            allowNetworking: 'all',
-            socketProxy: [],
-            credentialAllowList: [],
-            fontSources: deviceFontFiles.map(name => fonts + name + '.ttf'),
-            defaultFonts: defaultDeviceFonts,
-        };
     }
 
     // ---------------------------------------------------------------------------------------
