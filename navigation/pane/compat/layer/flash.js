@@ -10,7 +10,6 @@
 
     const flashDescription = 'Shockwave Flash ' + flashVersion[0] + '.' + flashVersion[1] +
         ' r' + flashVersion[2];
-    const unplayableText = 'Этот ролик Flash здесь не воспроизводится.';
 
     // A list of the navigator's kind (plugins, mimeTypes) with entries of our own after its own.
     // The old engine's lists were empty: in an old page, scripts that count them take the
@@ -158,15 +157,11 @@
         const box = element.getBoundingClientRect();
         const size = (measured, attribute, least) => Math.max(least, Math.round(measured) ||
             parseInt(element.getAttribute(attribute), 10) || 0);
-        const note = makeElement('div');
-        note.className = 'zeran-flash-unplayable';
-        note.setAttribute('role', 'note');
-        note.setAttribute('style', 'display:inline-block;box-sizing:border-box;overflow:hidden;' +
-            'vertical-align:top;padding:6px;border:1px solid #808080;background:#f4f4f4;' +
-            'color:#000080;font:13px/1.3 sans-serif;width:' + size(box.width, 'width', 120) +
-            'px;height:' + size(box.height, 'height', 40) + 'px');
+        const note = unplayableNote('zeran-flash-unplayable', 'inline-block',
+                                    'width:' + size(box.width, 'width', 120) + 'px;height:' +
+                                    size(box.height, 'height', 40) + 'px');
         const name = movieNameOf(element);
-        note.textContent = unplayableText + (name ? ' (' + name + ')' : '');
+        note.textContent = unplayableLine('Этот ролик Flash') + (name ? ' (' + name + ')' : '');
         element.replaceWith(note);
     }
 
