@@ -6,14 +6,11 @@
 #include "support/TestFile.h"
 
 #include <QDir>
+#include <QFile>
 
 const QString BenchCourse::firstFrameTitle = QStringLiteral("flash-bench: first frame");
 
 namespace {
-
-// The names the layer's Flash part gives the device fonts it asks for (flash.js).
-const char *const deviceFontFiles[] = {"arial",      "arial-bold", "times",
-                                       "times-bold", "courier",    "courier-bold"};
 
 // Notes the time of each step in the page's own clock, so that both browsers are timed alike:
 // the emulator's scripts run, every fetch and request of the page (its WebAssembly build, the
@@ -150,51 +147,25 @@ const char *const probeScript = R"(
 })();
 )";
 
-// The settings the layer gives the emulator (emulatorSettings in flash.js), for a page that loads
-// it itself from /ruffle/ and its fonts from /fonts/.
-const char *const emulatorSettings = R"(
-window.RufflePlayer = window.RufflePlayer || {};
-window.RufflePlayer.config = {
-    autoplay: 'on',
-    unmuteOverlay: 'hidden',
-    splashScreen: false,
-    preloader: false,
-    letterbox: 'off',
-    contextMenu: 'rightClickOnly',
-    showSwfDownload: false,
-    warnOnUnsupportedContent: false,
-    favorFlash: false,
-    upgradeToHttps: false,
-    compatibilityRules: false,
-    logLevel: 'error',
-    publicPath: new URL('/ruffle/', location.href).href,
-    polyfills: true,
-    playerVersion: 10,
-    openUrlMode: 'allow',
-    allowNetworking: 'all',
-    socketProxy: [],
-    credentialAllowList: [],
-    FONTS
-    defaultFonts: { sans: ['Arial'], serif: ['Times New Roman'], typewriter: ['Courier New'] },
-};
-)";
-
 enum class Emulator { Layer, OwnWithFonts, OwnWithoutFonts };
 
-// The head of a page that loads the emulator itself: the layer's settings, with or without the
-// fonts.
+// The head of a page that loads the emulator itself from /ruffle/: the settings the layer gives
+// it (its part emulator-settings.js, built into the bench), with the program's folder at the top
+// of the bench's server, which serves the fonts in /fonts/; with or without the fonts.
 QString ownSettings(bool withFonts)
 {
-    QStringList fonts;
-    for (const char *name : deviceFontFiles)
-        fonts << QStringLiteral("'%1'").arg(QLatin1String(name));
-    const QString fontSources =
-        withFonts ? QStringLiteral("fontSources: [%1].map(name => "
-                                   "new URL('/fonts/' + name + '.ttf', location.href).href),")
-                        .arg(fonts.join(QLatin1String(", ")))
-                  : QString();
-    return QStringLiteral("<script>%1</script>\n")
-        .arg(QString::fromLatin1(emulatorSettings).replace(QLatin1String("FONTS"), fontSources));
+    QFile part(QStringLiteral(":/flash-bench/emulator-settings.js"));
+    if (!part.open(QIODevice::ReadOnly))
+        qFatal("flash-bench: the layer's emulator settings are not built in");
+    return QStringLiteral("<script>\n(function () {\n"
+                          "    const programFolder = '/';\n%1"
+                          "    const settings = emulatorSettings(new URL('/ruffle/', "
+                          "location.href).href);\n%2"
+                          "    window.RufflePlayer = window.RufflePlayer || {};\n"
+                          "    window.RufflePlayer.config = settings;\n"
+                          "})();\n</script>\n")
+        .arg(QString::fromUtf8(part.readAll()),
+             withFonts ? QString() : QStringLiteral("    delete settings.fontSources;\n"));
 }
 
 // Flash's own publishing template of that time: the control's object for the old engine, with
@@ -286,8 +257,7 @@ bool BenchCourse::write(const QString &folder)
               writePage(lek + QStringLiteral("plain.htm"), lesson(QString(), Emulator::Layer)) &&
               TestFile::write(lek + QStringLiteral("start-chromium.htm"), startPage);
     // The fonts as the program serves them, under the names the layer asks for.
-    for (const char *name : deviceFontFiles) {
-        const QString file = QLatin1String(name) + QStringLiteral(".ttf");
+    for (const QString &file : DeviceFonts::servedNames()) {
         const QByteArray font = DeviceFonts::fontNamed(file);
         written = written && !font.isEmpty() &&
                   TestFile::write(root.filePath(QStringLiteral("fonts/") + file), font);

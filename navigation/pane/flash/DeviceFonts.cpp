@@ -6,37 +6,66 @@
 #include <QHash>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 struct Face
 {
-    QLatin1String served;
-    QLatin1String family;
+    std::string_view name; // served as <name>.ttf
+    std::string_view family;
     bool bold;
-    QLatin1String file;
+    std::string_view file;
 };
 
-// The names the layer's Flash part asks for (flash.js), each with the font that stands in.
-const Face faces[] = {
-    {QLatin1String("arial.ttf"), QLatin1String("Arial"), false,
-     QLatin1String("LiberationSans-Regular.ttf")},
-    {QLatin1String("arial-bold.ttf"), QLatin1String("Arial"), true,
-     QLatin1String("LiberationSans-Bold.ttf")},
-    {QLatin1String("times.ttf"), QLatin1String("Times New Roman"), false,
-     QLatin1String("LiberationSerif-Regular.ttf")},
-    {QLatin1String("times-bold.ttf"), QLatin1String("Times New Roman"), true,
-     QLatin1String("LiberationSerif-Bold.ttf")},
-    {QLatin1String("courier.ttf"), QLatin1String("Courier New"), false,
-     QLatin1String("LiberationMono-Regular.ttf")},
-    {QLatin1String("courier-bold.ttf"), QLatin1String("Courier New"), true,
-     QLatin1String("LiberationMono-Bold.ttf")},
+// Each font the layer's Flash part asks for, with the system's font that stands in.
+constexpr Face faces[] = {
+    {"arial", "Arial", false, "LiberationSans-Regular.ttf"},
+    {"arial-bold", "Arial", true, "LiberationSans-Bold.ttf"},
+    {"times", "Times New Roman", false, "LiberationSerif-Regular.ttf"},
+    {"times-bold", "Times New Roman", true, "LiberationSerif-Bold.ttf"},
+    {"courier", "Courier New", false, "LiberationMono-Regular.ttf"},
+    {"courier-bold", "Courier New", true, "LiberationMono-Bold.ttf"},
 };
+
+// The build names the fonts once, for the layer's script and for this table
+// (ZERAN_DEVICE_FONTS, with ',' between): the table holds those names, in that order.
+constexpr bool holdsExactly(std::string_view names)
+{
+    for (const Face &face : faces) {
+        const std::string_view name = names.substr(0, names.find(','));
+        if (name != face.name)
+            return false;
+        names.remove_prefix(std::min(names.size(), name.size() + 1));
+    }
+    return names.empty();
+}
+static_assert(holdsExactly(ZERAN_DEVICE_FONTS), "the fonts differ from the build's list");
+
+QString fromLatin1(std::string_view latin1)
+{
+    return QLatin1String(latin1.data(), qsizetype(latin1.size()));
+}
+
+QString servedName(const Face &face)
+{
+    return fromLatin1(face.name) + QStringLiteral(".ttf");
+}
 
 } // namespace
 
 QString DeviceFonts::folderPath()
 {
     return QStringLiteral(ZERAN_PROGRAM_FOLDER "fonts/");
+}
+
+QStringList DeviceFonts::servedNames()
+{
+    QStringList names;
+    for (const Face &face : faces)
+        names << servedName(face);
+    return names;
 }
 
 QByteArray DeviceFonts::fontNamed(const QString &name)
@@ -46,11 +75,11 @@ QByteArray DeviceFonts::fontNamed(const QString &name)
     if (known != renamed.cend())
         return *known;
     for (const Face &face : faces) {
-        if (name != face.served)
+        if (name != servedName(face))
             continue;
-        QFile file(systemFile(face.file));
+        QFile file(systemFile(fromLatin1(face.file)));
         const QByteArray font = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        return renamed[name] = FontFamilyName::renamed(font, face.family, face.bold);
+        return renamed[name] = FontFamilyName::renamed(font, fromLatin1(face.family), face.bold);
     }
     return {};
 }

@@ -2,21 +2,14 @@
     // Flash movies: the Flash control, played by the Flash emulator (Ruffle) that the program
     // carries and serves on the page's own origin. Pages ask first whether Flash is there and are
     // answered as a Flash 10 installation answered them; the emulator is loaded only when a movie
-    // shows up, and plays it as the control did: at once, at the size the page gives, with no
-    // play button, splash or unmute overlay. What a movie reads goes the way the page's own reads
-    // go, which the program keeps to the course or archive; links out go through the program's
-    // question; shared objects stay in the page's memory. A movie the emulator cannot play gets a
-    // line of the program's own in its place.
+    // shows up, and plays it as the control did (with the settings of the part before): at once, at
+    // the size the page gives, with no play button, splash or unmute overlay. What a movie reads
+    // goes the way the page's own reads go, which the program keeps to the course or archive; links
+    // out go through the program's question; shared objects stay in the page's memory. A movie the
+    // emulator cannot play gets a line of the program's own in its place.
 
-    const flashVersion = [10, 3, 183, 7];
     const flashDescription = 'Shockwave Flash ' + flashVersion[0] + '.' + flashVersion[1] +
         ' r' + flashVersion[2];
-    // The fonts the program serves for device text, by the names movies give them (see the
-    // program's DeviceFonts), and the ones Flash's own names stand for.
-    const deviceFontFiles = ['arial', 'arial-bold', 'times', 'times-bold', 'courier', 'courier-bold'];
-    const defaultDeviceFonts = { sans: ['Arial'], serif: ['Times New Roman'],
-                                 typewriter: ['Courier New'] };
-    const unplayableText = 'Этот ролик Flash здесь не воспроизводится.';
 
     // A list of the navigator's kind (plugins, mimeTypes) with entries of our own after its own.
     // The old engine's lists were empty: in an old page, scripts that count them take the
@@ -146,33 +139,6 @@
         });
     }
 
-    function emulatorSettings(folder) {
-        const fonts = new URL(programFolder + 'fonts/', folder).href;
-        return {
-            autoplay: 'on',
-            unmuteOverlay: 'hidden',
-            splashScreen: false,
-            preloader: false,
-            letterbox: 'off',
-            contextMenu: 'rightClickOnly',
-            showSwfDownload: false,
-            warnOnUnsupportedContent: false,
-            favorFlash: false,
-            upgradeToHttps: false,
-            compatibilityRules: false,
-            logLevel: 'error',
-            publicPath: folder,
-            polyfills: true,
-            playerVersion: flashVersion[0],
-            openUrlMode: 'allow',
-            allowNetworking: 'all',
-            socketProxy: [],
-            credentialAllowList: [],
-            fontSources: deviceFontFiles.map(name => fonts + name + '.ttf'),
-            defaultFonts: defaultDeviceFonts,
-        };
-    }
-
     // ---------------------------------------------------------------------------------------
     // The emulator's players, as they take the place of the page's movies.
 
@@ -191,15 +157,11 @@
         const box = element.getBoundingClientRect();
         const size = (measured, attribute, least) => Math.max(least, Math.round(measured) ||
             parseInt(element.getAttribute(attribute), 10) || 0);
-        const note = makeElement('div');
-        note.className = 'zeran-flash-unplayable';
-        note.setAttribute('role', 'note');
-        note.setAttribute('style', 'display:inline-block;box-sizing:border-box;overflow:hidden;' +
-            'vertical-align:top;padding:6px;border:1px solid #808080;background:#f4f4f4;' +
-            'color:#000080;font:13px/1.3 sans-serif;width:' + size(box.width, 'width', 120) +
-            'px;height:' + size(box.height, 'height', 40) + 'px');
+        const note = unplayableNote('zeran-flash-unplayable', 'inline-block',
+                                    'width:' + size(box.width, 'width', 120) + 'px;height:' +
+                                    size(box.height, 'height', 40) + 'px');
         const name = movieNameOf(element);
-        note.textContent = unplayableText + (name ? ' (' + name + ')' : '');
+        note.textContent = unplayableLine('Этот ролик Flash') + (name ? ' (' + name + ')' : '');
         element.replaceWith(note);
     }
 

@@ -58,6 +58,25 @@
         return '"' + String(value).replace(/[\\"]/g, '\\$&').replace(/\n/g, '\\a ') + '"';
     }
 
+    // The program's line for a movie or recording the engine cannot play, what it is named first
+    // ("Этот ролик Flash", "Запись …").
+    function unplayableLine(what) {
+        return what + ' здесь не воспроизводится.';
+    }
+
+    // The note that shows that line in the place of the movie or player, in the program's own
+    // look; display and size (CSS declarations) are the caller's.
+    function unplayableNote(className, display, size) {
+        const note = makeElement('div');
+        note.className = className;
+        note.setAttribute('role', 'note');
+        note.setAttribute('style', 'display:' + display +
+            ';box-sizing:border-box;overflow:hidden;vertical-align:top;padding:6px;' +
+            'border:1px solid #808080;background:#f4f4f4;color:#000080;font:13px/1.3 sans-serif;' +
+            size);
+        return note;
+    }
+
     // The page's events run their inline handler inside dispatch, so window.event is set there.
     function fireOwnEvent(target, type, template) {
         const event = new Event(type, { bubbles: false, cancelable: true });

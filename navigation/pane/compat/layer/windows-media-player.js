@@ -58,12 +58,8 @@
         player.controls = uiMode !== 'none' && uiMode !== 'invisible' &&
             isTrue(paramOf(object, ['showcontrols']), true);
         const hidden = uiMode === 'invisible';
-        const note = makeElement('div');
-        note.className = 'zeran-media-unplayable';
-        note.setAttribute('role', 'note');
-        note.setAttribute('style', 'display:none;box-sizing:border-box;overflow:hidden;' +
-            'vertical-align:top;padding:6px;border:1px solid #808080;background:#f4f4f4;' +
-            'color:#000080;font:13px/1.3 sans-serif;width:' + width + ';min-height:40px');
+        const note = unplayableNote('zeran-media-unplayable', 'none',
+                                    'width:' + width + ';min-height:40px');
         player.style.display = 'none';
         object.after(player, note);
         object.style.display = 'none';
@@ -72,8 +68,8 @@
         let autoStart = isTrue(paramOf(object, ['autostart']), true);
         const showUnplayable = () => {
             const { file, extension } = extensionOf(address);
-            note.textContent = 'Запись ' + file + (extension ? ' (формат ' +
-                extension.toUpperCase() + ')' : '') + ' здесь не воспроизводится.';
+            note.textContent = unplayableLine('Запись ' + file + (extension ? ' (формат ' +
+                extension.toUpperCase() + ')' : ''));
             note.style.display = 'inline-block';
             player.style.display = 'none';
         };
