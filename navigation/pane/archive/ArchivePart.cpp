@@ -1,6 +1,7 @@
 #include "navigation/pane/archive/ArchivePart.h"
 
 #include "navigation/pane/archive/ArchiveSource.h"
+#include "navigation/pane/archive/Base64Decoder.h"
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
 #undef signals
@@ -13,12 +14,11 @@ namespace {
 GMimeContentEncoding gmimeEncodingOf(ArchivePart::TransferEncoding encoding)
 {
     switch (encoding) {
-    case ArchivePart::TransferEncoding::Base64:
-        return GMIME_CONTENT_ENCODING_BASE64;
     case ArchivePart::TransferEncoding::QuotedPrintable:
         return GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE;
     case ArchivePart::TransferEncoding::UUEncode:
         return GMIME_CONTENT_ENCODING_UUENCODE;
+    case ArchivePart::TransferEncoding::Base64:
     case ArchivePart::TransferEncoding::Identity:
         break;
     }
@@ -37,6 +37,12 @@ QByteArray ArchivePart::body() const
     const QByteArray raw = content();
     if (transferEncoding == TransferEncoding::Identity)
         return raw;
+    if (transferEncoding == TransferEncoding::Base64) {
+        Base64Decoder decoder;
+        QByteArray decoded = decoder.step(raw);
+        decoded += decoder.finish();
+        return decoded;
+    }
     GMimeEncoding state;
     g_mime_encoding_init_decode(&state, gmimeEncodingOf(transferEncoding));
     QByteArray decoded(qsizetype(g_mime_encoding_outlen(&state, size_t(raw.size()))),

@@ -1,6 +1,7 @@
 #include "navigation/pane/archive/PartDecoding.h"
 
 #include "navigation/pane/archive/ArchiveSource.h"
+#include "navigation/pane/archive/Base64Decoder.h"
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
 #undef signals
@@ -21,12 +22,11 @@ bool isBase64Character(char c)
 GMimeContentEncoding gmimeEncodingOf(Encoding encoding)
 {
     switch (encoding) {
-    case Encoding::Base64:
-        return GMIME_CONTENT_ENCODING_BASE64;
     case Encoding::QuotedPrintable:
         return GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE;
     case Encoding::UUEncode:
         return GMIME_CONTENT_ENCODING_UUENCODE;
+    case Encoding::Base64:
     case Encoding::Identity:
         break;
     }
@@ -145,9 +145,10 @@ QByteArray PartDecoding::decoded(const Chunk &chunk) const
 void PartDecoding::decode(qint64 start, qint64 length,
                           const std::function<void(const char *, qint64)> &sink) const
 {
-    const bool identity = m_part.transferEncoding == Encoding::Identity;
+    const Encoding encoding = m_part.transferEncoding;
+    Base64Decoder base64;
     GMimeEncoding state;
-    g_mime_encoding_init_decode(&state, gmimeEncodingOf(m_part.transferEncoding));
+    g_mime_encoding_init_decode(&state, gmimeEncodingOf(encoding));
     QByteArray out;
     for (qint64 at = start; at < start + length;) {
         const QByteArray window = m_part.source->read(m_part.contentStart + at,
@@ -155,16 +156,24 @@ void PartDecoding::decode(qint64 start, qint64 length,
         if (window.isEmpty())
             break;
         at += window.size();
-        if (identity) {
+        if (encoding == Encoding::Identity) {
             sink(window.constData(), window.size());
-            continue;
+        } else if (encoding == Encoding::Base64) {
+            out = base64.step(window);
+            sink(out.constData(), out.size());
+        } else {
+            out.resize(qsizetype(g_mime_encoding_outlen(&state, size_t(window.size()))));
+            sink(out.constData(), qint64(g_mime_encoding_step(&state, window.constData(),
+                                                              size_t(window.size()), out.data())));
         }
-        out.resize(qsizetype(g_mime_encoding_outlen(&state, size_t(window.size()))));
-        sink(out.constData(), qint64(g_mime_encoding_step(&state, window.constData(),
-                                                          size_t(window.size()), out.data())));
     }
-    if (identity)
+    if (encoding == Encoding::Identity)
         return;
+    if (encoding == Encoding::Base64) {
+        out = base64.finish();
+        sink(out.constData(), out.size());
+        return;
+    }
     out.resize(qsizetype(g_mime_encoding_outlen(&state, 0)) + 64);
     sink(out.constData(), qint64(g_mime_encoding_flush(&state, nullptr, 0, out.data())));
 }

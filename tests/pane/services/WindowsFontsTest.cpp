@@ -59,6 +59,24 @@ Match matchOf(FcConfig *config, const QString &family)
     return match;
 }
 
+// The file of the font that fontconfig gives for pattern (a name and style), as it is installed.
+QString fileOfFont(FcConfig *config, const char *pattern)
+{
+    FcPattern *asked = FcNameParse(reinterpret_cast<const FcChar8 *>(pattern));
+    FcConfigSubstitute(config, asked, FcMatchPattern);
+    FcDefaultSubstitute(asked);
+    FcResult result = FcResultNoMatch;
+    FcPattern *found = FcFontMatch(config, asked, &result);
+    FcChar8 *file = nullptr;
+    QString path;
+    if (found && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch)
+        path = QFile::decodeName(reinterpret_cast<const char *>(file));
+    if (found)
+        FcPatternDestroy(found);
+    FcPatternDestroy(asked);
+    return path;
+}
+
 } // namespace
 
 class WindowsFontsTest : public QObject
@@ -84,9 +102,9 @@ void WindowsFontsTest::initTestCase()
 {
     m_config = FcInitLoadConfigAndFonts();
     QVERIFY(m_config);
-    QFile serif(
-        QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"));
-    QVERIFY(serif.open(QIODevice::ReadOnly));
+    // Found by fontconfig: Debian 12 and 13 put Liberation in folders of different names.
+    QFile serif(fileOfFont(m_config, "Liberation Serif:style=Regular"));
+    QVERIFY2(serif.open(QIODevice::ReadOnly), qPrintable(serif.fileName()));
     const QByteArray georgia =
         FontFamilyName::renamed(serif.readAll(), QStringLiteral("Georgia"), false);
     QVERIFY(!georgia.isEmpty());
