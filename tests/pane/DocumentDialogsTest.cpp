@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -397,7 +398,10 @@ void DocumentDialogsTest::dialogAskedAsItLoadsWaitsForTheReader()
     const QPointer<ModalDocumentDialog> dialog = m_pane->modalDialog();
     QWebEnginePage *const page = m_pane->page();
     QVERIFY(!Wait::until([&] { return !dialog || m_pane->page() != page; }, 3000));
-    QVERIFY(LoadWait::after(m_pane, [&] { CloseButton::press(dialog); }));
+    // The load that waited on the dialog is the one that ends.
+    QSignalSpy loaded(m_pane, &QWebEngineView::loadFinished);
+    CloseButton::press(dialog);
+    QVERIFY(Wait::until([&] { return !loaded.isEmpty() && loaded.last().at(0).toBool(); }, 20000));
     QCOMPARE(m_pane->page(), page);
     QCOMPARE(evaluate(QStringLiteral("typeof window.answer")).toString(), QStringLiteral("string"));
 }
