@@ -1,21 +1,27 @@
 #include "navigation/pane/archive/Base64Decoder.h"
 
+#include <array>
+
 namespace {
 
-int sextetOf(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
+constexpr qint8 outside = -1;
+constexpr qint8 padding = -2;
+
+// What each byte stands for: a sextet of the alphabet, the padding, or nothing.
+constexpr std::array<qint8, 256> sextets = [] {
+    std::array<qint8, 256> table{};
+    table.fill(outside);
+    for (int i = 0; i < 26; ++i) {
+        table[size_t('A' + i)] = qint8(i);
+        table[size_t('a' + i)] = qint8(26 + i);
+    }
+    for (int i = 0; i < 10; ++i)
+        table[size_t('0' + i)] = qint8(52 + i);
+    table[size_t('+')] = 62;
+    table[size_t('/')] = 63;
+    table[size_t('=')] = padding;
+    return table;
+}();
 
 } // namespace
 
@@ -24,25 +30,33 @@ QByteArray Base64Decoder::step(QByteArrayView input)
     QByteArray out;
     if (m_ended)
         return out;
-    out.reserve(input.size() / 4 * 3 + 3);
+    // Each four characters give three bytes, with at most three of them pending from before.
+    out.resize(input.size() / 4 * 3 + 3);
+    char *to = out.data();
+    quint32 bits = m_bits;
+    int count = m_count;
     for (const char c : input) {
-        if (c == '=') {
-            appendGroupSoFar(out);
+        const qint8 sextet = sextets[quint8(c)];
+        if (sextet == padding) {
             m_ended = true;
             break;
         }
-        const int sextet = sextetOf(c);
-        if (sextet < 0)
+        if (sextet == outside)
             continue;
-        m_bits = (m_bits << 6) | quint32(sextet);
-        if (++m_count == 4) {
-            out.append(char(m_bits >> 16));
-            out.append(char(m_bits >> 8));
-            out.append(char(m_bits));
-            m_bits = 0;
-            m_count = 0;
+        bits = (bits << 6) | quint32(sextet);
+        if (++count == 4) {
+            *to++ = char(bits >> 16);
+            *to++ = char(bits >> 8);
+            *to++ = char(bits);
+            bits = 0;
+            count = 0;
         }
     }
+    out.truncate(to - out.constData());
+    m_bits = bits;
+    m_count = count;
+    if (m_ended)
+        appendGroupSoFar(out);
     return out;
 }
 
