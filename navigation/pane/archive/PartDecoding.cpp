@@ -1,11 +1,7 @@
 #include "navigation/pane/archive/PartDecoding.h"
 
 #include "navigation/pane/archive/ArchiveSource.h"
-#include "navigation/pane/archive/Base64Decoder.h"
-
-// GLib names a struct member "signals", which Qt defines as a keyword.
-#undef signals
-#include <gmime/gmime.h>
+#include "navigation/pane/archive/PartDecoder.h"
 
 #include <algorithm>
 
@@ -17,20 +13,6 @@ bool isBase64Character(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
            c == '/' || c == '=';
-}
-
-GMimeContentEncoding gmimeEncodingOf(Encoding encoding)
-{
-    switch (encoding) {
-    case Encoding::QuotedPrintable:
-        return GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE;
-    case Encoding::UUEncode:
-        return GMIME_CONTENT_ENCODING_UUENCODE;
-    case Encoding::Base64:
-    case Encoding::Identity:
-        break;
-    }
-    return GMIME_CONTENT_ENCODING_DEFAULT;
 }
 
 } // namespace
@@ -117,7 +99,7 @@ void PartDecoding::addChunk(qint64 encodedStart, qint64 encodedLength)
 {
     Chunk chunk{encodedStart, encodedLength, m_size, 0};
     decode(encodedStart, encodedLength,
-           [&chunk](const char *, qint64 length) { chunk.decodedLength += length; });
+           [&chunk](const QByteArray &bytes) { chunk.decodedLength += bytes.size(); });
     m_size += chunk.decodedLength;
     m_chunks.push_back(chunk);
 }
@@ -138,42 +120,21 @@ QByteArray PartDecoding::decoded(const Chunk &chunk) const
     QByteArray bytes;
     bytes.reserve(qsizetype(chunk.decodedLength));
     decode(chunk.encodedStart, chunk.encodedLength,
-           [&bytes](const char *data, qint64 length) { bytes.append(data, qsizetype(length)); });
+           [&bytes](const QByteArray &piece) { bytes.append(piece); });
     return bytes;
 }
 
 void PartDecoding::decode(qint64 start, qint64 length,
-                          const std::function<void(const char *, qint64)> &sink) const
+                          const std::function<void(const QByteArray &)> &sink) const
 {
-    const Encoding encoding = m_part.transferEncoding;
-    Base64Decoder base64;
-    GMimeEncoding state;
-    g_mime_encoding_init_decode(&state, gmimeEncodingOf(encoding));
-    QByteArray out;
+    PartDecoder decoder(m_part.transferEncoding);
     for (qint64 at = start; at < start + length;) {
         const QByteArray window = m_part.source->read(m_part.contentStart + at,
                                                       std::min(m_chunkSize, start + length - at));
         if (window.isEmpty())
             break;
         at += window.size();
-        if (encoding == Encoding::Identity) {
-            sink(window.constData(), window.size());
-        } else if (encoding == Encoding::Base64) {
-            out = base64.step(window);
-            sink(out.constData(), out.size());
-        } else {
-            out.resize(qsizetype(g_mime_encoding_outlen(&state, size_t(window.size()))));
-            sink(out.constData(), qint64(g_mime_encoding_step(&state, window.constData(),
-                                                              size_t(window.size()), out.data())));
-        }
+        sink(decoder.step(window));
     }
-    if (encoding == Encoding::Identity)
-        return;
-    if (encoding == Encoding::Base64) {
-        out = base64.finish();
-        sink(out.constData(), out.size());
-        return;
-    }
-    out.resize(qsizetype(g_mime_encoding_outlen(&state, 0)) + 64);
-    sink(out.constData(), qint64(g_mime_encoding_flush(&state, nullptr, 0, out.data())));
+    sink(decoder.finish());
 }

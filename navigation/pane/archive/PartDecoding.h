@@ -49,7 +49,7 @@ private:
     bool endsCleanAfter(char byte, int &base64Count) const;
     // Decodes the encoded bytes from start, length of them, a window at a time into sink.
     void decode(qint64 start, qint64 length,
-                const std::function<void(const char *, qint64)> &sink) const;
+                const std::function<void(const QByteArray &)> &sink) const;
 
     ArchivePart m_part;
     qint64 m_chunkSize;
