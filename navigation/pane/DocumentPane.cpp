@@ -37,7 +37,7 @@ DocumentPane::DocumentPane(QWebEngineProfile *profile, const QString &courseFold
     m_memoryGuard = new RendererMemoryGuard(this);
     connect(m_memoryGuard, &RendererMemoryGuard::exceeded, this, &DocumentPane::stopGreedyDocument);
     connect(m_memoryGuard, &RendererMemoryGuard::programExceeded, this,
-            [this](qint64 residentKiB, qint64 limitKiB) { stopDocument(residentKiB, limitKiB); });
+            &DocumentPane::stopDocument);
     m_stuckWatch = new StuckPageWatch(this);
     connect(m_stuckWatch, &StuckPageWatch::stuck, this, &DocumentPane::replaceStuckPage);
     m_pacer = new RequestPacer(this);
